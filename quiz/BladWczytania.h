@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "Polozenie.h"
+
+namespace kwizor {
+
+// Why a set could not be loaded. The caller's previous set stays as it was.
+enum class RodzajBledu {
+    BrakPliku,             // the path names nothing
+    BrakDostepu,           // no permission to read it
+    NieJestPlikiem,        // a folder, a pipe, a device: never read
+    BladOdczytu,           // opening or reading failed otherwise
+    ZaDuzy,                // larger than any set can sensibly be
+    BrakPytan,             // not one complete question at the start of the file
+    PoprawnaPozaZakresem,  // a right-answer number outside 0..255
+};
+
+struct BladWczytania {
+    RodzajBledu rodzaj = RodzajBledu::BladOdczytu;
+    int pytanie = 0;       // the question concerned, counted from 1; 0 for none
+    Polozenie miejsce{};   // where in the file; line 0 for no place
+    std::string tekst;     // the offending text, UTF-8
+};
+
+// Why counting stopped before the end of the file while text remained.
+enum class PowodPominiecia {
+    NiepelnePytanie,      // the file ends inside a question
+    LiczbaPozaZakresem,   // a right-answer number beyond the 16-bit range
+    LimitPytan,           // more questions than a set can hold
+};
+
+struct Pominiecie {
+    PowodPominiecia powod = PowodPominiecia::NiepelnePytanie;
+    int pytanie = 0;       // number the first question left out would have had
+    Polozenie miejsce{};   // where it starts, or the number that did not fit
+    std::string tekst;     // that number's text, for LiczbaPozaZakresem
+};
+
+}  // namespace kwizor

@@ -1,0 +1,163 @@
+#include "Kodowanie.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace kwizor {
+namespace {
+
+constexpr std::string_view ZnacznikUtf8 = "\xEF\xBB\xBF";
+
+// Windows-1250, bytes 0x80..0xFF; the five bytes the code page leaves
+// undefined map to U+FFFD.
+constexpr std::array<char16_t, 128> Cp1250 = {
+    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 88
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0xFFFD, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 98
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // A0
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // A8
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // B8
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // C0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // C8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // D0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  // D8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  // E0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  // E8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // F0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8
+};
+
+struct ZnakUtf8 {
+    std::uint8_t dlugosc;
+    char bajty[3];
+};
+
+constexpr ZnakUtf8 KodujUtf8(char16_t z) {
+    if (z < 0x80) return {1, {static_cast<char>(z), 0, 0}};
+    if (z < 0x800)
+        return {2, {static_cast<char>(0xC0 | (z >> 6)), static_cast<char>(0x80 | (z & 0x3F)), 0}};
+    return {3,
+            {static_cast<char>(0xE0 | (z >> 12)), static_cast<char>(0x80 | ((z >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (z & 0x3F))}};
+}
+
+constexpr std::array<ZnakUtf8, 128> Cp1250Utf8 = [] {
+    std::array<ZnakUtf8, 128> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = KodujUtf8(Cp1250[i]);
+    return t;
+}();
+
+// Length of the valid UTF-8 sequence at `p`, or 0 if the bytes there are not
+// one (overlong forms, surrogates and values past U+10FFFF are not).
+std::size_t DlugoscSekwencji(const unsigned char* p, const unsigned char* koniec) {
+    const unsigned char b = *p;
+    std::size_t n;
+    unsigned char min2 = 0x80, max2 = 0xBF;
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        if (b == 0xE0) min2 = 0xA0;
+        if (b == 0xED) max2 = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        if (b == 0xF0) min2 = 0x90;
+        if (b == 0xF4) max2 = 0x8F;
+    } else {
+        return 0;
+    }
+    if (static_cast<std::size_t>(koniec - p) < n) return 0;
+    if (p[1] < min2 || p[1] > max2) return 0;
+    for (std::size_t i = 2; i < n; ++i)
+        if ((p[i] & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+bool SameAscii8(const unsigned char* p) {
+    std::uint64_t slowo;
+    std::memcpy(&slowo, p, sizeof slowo);
+    return (slowo & 0x8080808080808080ULL) == 0;
+}
+
+struct WynikSprawdzenia {
+    bool poprawne = true;
+    bool wielobajtowe = false;
+};
+
+WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
+    WynikSprawdzenia w;
+    auto p = reinterpret_cast<const unsigned char*>(tekst.data());
+    const auto koniec = p + tekst.size();
+    while (p < koniec) {
+        if (koniec - p >= 8 && SameAscii8(p)) {
+            p += 8;
+            continue;
+        }
+        const std::size_t n = DlugoscSekwencji(p, koniec);
+        if (n == 0) {
+            w.poprawne = false;
+            return w;
+        }
+        if (n > 1) w.wielobajtowe = true;
+        p += n;
+    }
+    return w;
+}
+
+}  // namespace
+
+std::string_view NazwaKodowania(Kodowanie k) {
+    return k == Kodowanie::Utf8 ? "utf-8" : "windows-1250";
+}
+
+RozpoznaneKodowanie RozpoznajKodowanie(std::string_view dane) {
+    if (dane.starts_with(ZnacznikUtf8)) {
+        const auto w = SprawdzUtf8(dane.substr(ZnacznikUtf8.size()));
+        return {Kodowanie::Utf8, ZnacznikUtf8.size(), w.poprawne};
+    }
+    const auto w = SprawdzUtf8(dane);
+    if (w.poprawne && w.wielobajtowe) return {Kodowanie::Utf8, 0, true};
+    return {Kodowanie::Windows1250, 0, true};
+}
+
+void DopiszJakoUtf8(std::string& cel, std::string_view tekst, Kodowanie k, bool poprawneUtf8) {
+    auto p = reinterpret_cast<const unsigned char*>(tekst.data());
+    const auto koniec = p + tekst.size();
+    if (k == Kodowanie::Utf8 && poprawneUtf8) {
+        cel.append(tekst);
+        return;
+    }
+    cel.reserve(cel.size() + tekst.size() + tekst.size() / 4);
+    while (p < koniec) {
+        // Runs of plain ASCII are the same in both encodings: copy them whole.
+        const auto poczatek = p;
+        while (p < koniec && *p < 0x80) ++p;
+        cel.append(reinterpret_cast<const char*>(poczatek), static_cast<std::size_t>(p - poczatek));
+        if (p == koniec) break;
+        if (k == Kodowanie::Windows1250) {
+            const ZnakUtf8& z = Cp1250Utf8[*p - 0x80];
+            cel.append(z.bajty, z.dlugosc);
+            ++p;
+        } else if (const std::size_t n = DlugoscSekwencji(p, koniec); n > 0) {
+            cel.append(reinterpret_cast<const char*>(p), n);
+            p += n;
+        } else {
+            cel.append("\xEF\xBF\xBD");
+            ++p;
+        }
+    }
+}
+
+std::size_t LiczbaZnakow(std::string_view tekst, Kodowanie k) {
+    if (k == Kodowanie::Windows1250) return tekst.size();
+    std::size_t n = 0;
+    for (const char c : tekst)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace kwizor

@@ -1,0 +1,4 @@
+# Debian packages, sourced by the run and test scripts.
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev nlohmann-json3-dev
+                fontconfig fonts-dejavu-core)
+TEST_PACKAGES=(libgtest-dev desktop-file-utils)
