@@ -1,0 +1,125 @@
+#include "ListaFolderow.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
+#include <QStyle>
+
+#include <algorithm>
+
+#include "Woluminy.h"
+
+namespace {
+
+constexpr int RolaSciezki = Qt::UserRole;
+
+QString Nadrzedny(const QString& sciezka) {
+    if (QDir(sciezka).isRoot()) return {};
+    const int ukosnik = sciezka.lastIndexOf('/');
+    if (ukosnik < 0) return {};
+    QString wyzej = sciezka.left(ukosnik);
+    if (wyzej.isEmpty() || wyzej.endsWith(':')) wyzej += '/';
+    return wyzej;
+}
+
+}  // namespace
+
+ListaFolderow::ListaFolderow(QWidget* parent) : QTreeWidget(parent), korzen_(KorzenWoluminu) {
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setUniformRowHeights(true);
+    setIndentation(fontMetrics().averageCharWidth() * 2);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Long folder names widen the column and bring a horizontal scroll bar
+    // instead of being cut.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* it) { otworz(it); });
+}
+
+bool ListaFolderow::DaSieCzytac(const QString& sciezka) {
+    if (sciezka.isEmpty()) return false;
+    const QFileInfo folder(sciezka);
+#ifdef Q_OS_WIN
+    return folder.isDir() && folder.isReadable();
+#else
+    return folder.isDir() && folder.isReadable() && folder.isExecutable();
+#endif
+}
+
+bool ListaFolderow::ustawSciezke(const QString& sciezka) {
+    if (!DaSieCzytac(sciezka)) return false;
+    sciezka_ = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+    zbuduj(sciezka_);
+    emit Change();
+    return true;
+}
+
+bool ListaFolderow::odswiez() {
+    for (QString s = sciezka_; !s.isEmpty(); s = Nadrzedny(s)) {
+        if (!DaSieCzytac(s)) continue;
+        if (s == sciezka_) {
+            zbuduj(s);
+            return true;
+        }
+        return ustawSciezke(s);
+    }
+    sciezka_.clear();
+    clear();
+    emit Change();
+    return false;
+}
+
+void ListaFolderow::otworz(QTreeWidgetItem* folder) {
+    if (!folder) return;
+    const QString cel = folder->data(0, RolaSciezki).toString();
+    // A folder removed since the list was made: show what is there now.
+    if (!ustawSciezke(cel)) odswiez();
+}
+
+void ListaFolderow::zbuduj(const QString& sciezka) {
+    clear();
+    const QIcon otwarty = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon zamkniety = style()->standardIcon(QStyle::SP_DirClosedIcon);
+
+    QString korzen = QDir::cleanPath(korzen_ ? korzen_(sciezka) : KorzenWoluminu(sciezka));
+    const QString zUkosnikiem = korzen.endsWith('/') ? korzen : korzen + '/';
+    if (sciezka != korzen && !sciezka.startsWith(zUkosnikiem)) korzen = KorzenWoluminu(sciezka);
+
+    auto* wezel = new QTreeWidgetItem(this, {QDir::toNativeSeparators(korzen)});
+    wezel->setIcon(0, otwarty);
+    wezel->setData(0, RolaSciezki, korzen);
+    wezel->setToolTip(0, QDir::toNativeSeparators(korzen));
+    QString droga = korzen;
+    const QStringList czlony = sciezka.mid(korzen.size()).split('/', Qt::SkipEmptyParts);
+    for (const QString& czlon : czlony) {
+        droga = droga.endsWith('/') ? droga + czlon : droga + '/' + czlon;
+        wezel->setExpanded(true);
+        wezel = new QTreeWidgetItem(wezel, {czlon});
+        wezel->setIcon(0, otwarty);
+        wezel->setData(0, RolaSciezki, droga);
+        wezel->setToolTip(0, QDir::toNativeSeparators(droga));
+    }
+    QTreeWidgetItem* biezacy = wezel;
+
+    QStringList podfoldery = QDir(sciezka).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCollator porzadek{QLocale(QLocale::Polish, QLocale::Poland)};
+    porzadek.setNumericMode(true);
+    std::sort(podfoldery.begin(), podfoldery.end(), porzadek);
+    const QString przedrostek = sciezka.endsWith('/') ? sciezka : sciezka + '/';
+    for (const QString& nazwa : podfoldery) {
+        auto* podfolder = new QTreeWidgetItem(biezacy, {nazwa});
+        podfolder->setIcon(0, zamkniety);
+        podfolder->setData(0, RolaSciezki, przedrostek + nazwa);
+        podfolder->setToolTip(0, QDir::toNativeSeparators(przedrostek + nazwa));
+    }
+    biezacy->setExpanded(true);
+    setCurrentItem(biezacy);
+    scrollToItem(biezacy);
+}

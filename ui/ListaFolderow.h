@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QTreeWidget>
+
+#include <functional>
+
+// The folder list of the chooser: the chain of folders from the volume's root
+// down to the current folder, then the current folder's subfolders, one level
+// deeper. A double click or Enter on a folder opens it. `Change` follows every
+// successful setting of the path.
+//
+// Paths are in Qt's form and end with a separator only at a root ("/",
+// "C:/", "/home/anna/Zestawy").
+class ListaFolderow : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    // Where the chain of a path starts: the root of the volume holding it.
+    using Korzen = std::function<QString(const QString&)>;
+
+    explicit ListaFolderow(QWidget* parent = nullptr);
+
+    void ustawKorzen(Korzen korzen) { korzen_ = std::move(korzen); }
+
+    QString sciezka() const { return sciezka_; }
+
+    // Shows the folder `sciezka`. A folder that does not exist or cannot be
+    // read changes nothing and returns false.
+    bool ustawSciezke(const QString& sciezka);
+
+    // Lists the current folder again. If it has gone or become unreadable,
+    // its nearest readable parent takes its place; returns false when not
+    // even the root is left, and the list is then empty.
+    bool odswiez();
+
+    // Whether a folder can be listed and entered.
+    static bool DaSieCzytac(const QString& sciezka);
+
+signals:
+    void Change();
+
+private:
+    void zbuduj(const QString& sciezka);
+    void otworz(QTreeWidgetItem* folder);
+
+    QString sciezka_;
+    Korzen korzen_;
+};

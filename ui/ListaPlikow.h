@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QListWidget>
+
+// The file list of the chooser: the regular files of its folder whose names
+// match its pattern, without regard to case, hidden files left out, in the
+// order a person expects ("zestaw 2" before "zestaw 10", Polish letters in
+// their places). A click selects one file; nothing else happens on a click.
+class ListaPlikow : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit ListaPlikow(QWidget* parent = nullptr);
+
+    QString wzorzec() const { return wzorzec_; }
+    void ustawWzorzec(const QString& wzorzec);
+
+    // The folder listed, as it was set (Qt's form).
+    QString sciezka() const { return sciezka_; }
+
+    // Lists the files of `sciezka`; a folder that cannot be read lists none.
+    void ustawSciezke(const QString& sciezka);
+
+    // The selected file's name, empty when none is selected.
+    QString nazwaPliku() const;
+
+    int liczbaPlikow() const { return count(); }
+
+    // Selects the file at `pozycja`, 0 the first.
+    void zaznacz(int pozycja);
+
+private:
+    void wypisz();
+
+    QString sciezka_;
+    QString wzorzec_ = QStringLiteral("*.*");
+};
