@@ -1,0 +1,208 @@
+#include "Test.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "Aplikacja.h"
+#include "Komunikaty.h"
+#include "Okno.h"
+#include "PrzyciskZawijany.h"
+#include "Twipy.h"
+#include "WczytajZestaw.h"
+#include "frmAbout.h"
+
+using kwizor::Piksele;
+using kwizor::ProstokatTwipy;
+
+namespace {
+
+constexpr int SzerokoscKlienta = 4680;
+constexpr int WysokoscKlienta = 2655;
+
+// Places of the answer buttons: answers 1 and 2 above, 3 and 4 below.
+constexpr std::array<QPoint, 4> MiejscaOdpowiedzi{{{240, 1680}, {2520, 1680}, {240, 2160}, {2520, 2160}}};
+
+// A number label keeps its box, but a long number (question 1000 and on)
+// widens it to the right, where nothing else stands, instead of being cut.
+void PokazLiczbe(QLabel* etykieta, const std::string& tekst, int szerokoscTwipy) {
+    etykieta->setText(QString::fromStdString(tekst));
+    const int potrzeba = etykieta->fontMetrics().horizontalAdvance(etykieta->text()) + 1;
+    etykieta->resize(std::max(Piksele(szerokoscTwipy), potrzeba), etykieta->height());
+}
+
+}  // namespace
+
+Test::Test(QWidget* rodzic)
+    : QMainWindow(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Test"));
+    setWindowTitle(QStringLiteral("Test wiedzy o Trelomir"));
+    setWindowIcon(kwizor::IkonaProgramu());
+    utworzMenu();
+    utworzKontrolki();
+    utworzKlawisze();
+    // The client area has a fixed size; the window is that plus the menu bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    kwizor::WysrodkujNaEkranie(*this);
+}
+
+void Test::utworzMenu() {
+    QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
+    program->setObjectName(QStringLiteral("program"));
+    QAction* mopen = program->addAction(QStringLiteral("Wybierz zestaw pytań"), this, &Test::mopen_Click);
+    mopen->setObjectName(QStringLiteral("mopen"));
+    mopen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* koniec = program->addAction(QStringLiteral("Koniec"), this, &Test::koniec_Click);
+    koniec->setObjectName(QStringLiteral("koniec"));
+    koniec->setShortcut(QKeySequence(Qt::Key_F12));
+
+    QMenu* pomoc = menuBar()->addMenu(QStringLiteral("Pomoc"));
+    pomoc->setObjectName(QStringLiteral("pomoc"));
+    QAction* autor = pomoc->addAction(QStringLiteral("O programie"), this, &Test::autor_Click);
+    autor->setObjectName(QStringLiteral("autor"));
+    autor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+}
+
+void Test::utworzKontrolki() {
+    auto* klient = new QWidget(this);
+    klient->setObjectName(QStringLiteral("klient"));
+    klient->setFixedSize(Piksele(SzerokoscKlienta), Piksele(WysokoscKlienta));
+    klient->setFont(kwizor::CzcionkaOkien());
+    setCentralWidget(klient);
+
+    // Each caption comes right before its value, the order a screen reader
+    // walks them in; the buddies tie the two together for it as well.
+    Label1 = kwizor::NowaEtykieta(klient, "Label1", QStringLiteral("Numer pytania"), 120, 120, 1455, 255);
+    NumerPytania = kwizor::NowaEtykieta(klient, "NumerPytania", QStringLiteral("1"), 1680, 120, 375, 255);
+    Label2 = kwizor::NowaEtykieta(klient, "Label2", QStringLiteral("Liczba punktów"), 120, 360, 1335, 255);
+    Punkty = kwizor::NowaEtykieta(klient, "Punkty", QStringLiteral("0"), 1680, 360, 495, 255);
+    Label1->setBuddy(NumerPytania);
+    Label2->setBuddy(Punkty);
+    Label3 = kwizor::NowaEtykieta(klient, "Label3", QStringLiteral("Pytanie:"), 120, 720, 735, 255);
+
+    // The question wraps inside its box; one too long for it scrolls there.
+    PytankoPrzewijane = new QScrollArea(klient);
+    PytankoPrzewijane->setObjectName(QStringLiteral("PytankoPrzewijane"));
+    PytankoPrzewijane->setGeometry(ProstokatTwipy(120, 960, 4455, 495));
+    PytankoPrzewijane->setFrameShape(QFrame::NoFrame);
+    PytankoPrzewijane->setFocusPolicy(Qt::NoFocus);
+    PytankoPrzewijane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PytankoPrzewijane->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    PytankoPrzewijane->setWidgetResizable(true);
+    PytankoPrzewijane->viewport()->setAutoFillBackground(false);
+    Pytanko = kwizor::NowaEtykieta(nullptr, "Pytanko", QString(), 120, 960, 4455, 495);
+    Pytanko->setWordWrap(true);
+    PytankoPrzewijane->setWidget(Pytanko);
+    Pytanko->setAutoFillBackground(false);
+
+    for (int k = 0; k < 4; ++k) {
+        auto* przycisk = new PrzyciskZawijany(klient);
+        przycisk->setObjectName(QStringLiteral("Odp%1").arg(k));
+        przycisk->setProperty("Index", k);
+        przycisk->setGeometry(ProstokatTwipy(MiejscaOdpowiedzi[k].x(), MiejscaOdpowiedzi[k].y(), 1935, 375));
+        przycisk->setAutoDefault(false);
+        przycisk->setEnabled(false);
+        connect(przycisk, &QPushButton::clicked, this, [this, k] { Odp_Click(k); });
+        Odp[static_cast<std::size_t>(k)] = przycisk;
+    }
+
+    for (std::size_t k = 0; k + 1 < Odp.size(); ++k) setTabOrder(Odp[k], Odp[k + 1]);
+}
+
+void Test::utworzKlawisze() {
+    // Keys 1 to 4, on the main row and on the keypad, press answer buttons
+    // 0 to 3. A held key does not repeat: one press, one answer.
+    for (int k = 0; k < 4; ++k) {
+        const auto klawisz = static_cast<Qt::Key>(Qt::Key_1 + k);
+        for (const QKeySequence& sekwencja : {QKeySequence(klawisz), QKeySequence(Qt::KeypadModifier | klawisz)}) {
+            auto* skrot = new QShortcut(sekwencja, this);
+            skrot->setAutoRepeat(false);
+            connect(skrot, &QShortcut::activated, Odp[static_cast<std::size_t>(k)], &QAbstractButton::click);
+        }
+    }
+}
+
+bool Test::WczytajIRozpocznij(const QString& sciezka) {
+    kwizor::WynikWczytania wynik = kwizor::WczytajZestaw(std::filesystem::path(sciezka.toStdU16String()));
+    if (!wynik.udane()) {
+        const std::string opis =
+            kwizor::OpisBledu(*wynik.blad, QDir::toNativeSeparators(sciezka).toStdString());
+        QMessageBox okno(QMessageBox::Warning, QStringLiteral("Nie można wczytać zestawu"),
+                         QString::fromStdString(opis), QMessageBox::Ok, this);
+        okno.setObjectName(QStringLiteral("bladWczytania"));
+        okno.setTextFormat(Qt::PlainText);
+        okno.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        okno.exec();
+        return false;
+    }
+    Pytania = std::move(wynik.pytania);
+    IloscPytan = wynik.IloscPytan;
+    kwizor::WidokTestu widok = Widok();
+    kwizor::Rozpocznij(widok, Pytania);
+    Pokaz(widok);
+    return true;
+}
+
+void Test::Odp_Click(int Index) {
+    kwizor::WidokTestu widok = Widok();
+    kwizor::Odp_Click(widok, Pytania, IloscPytan, static_cast<std::int16_t>(Index));
+    Pokaz(widok);
+}
+
+kwizor::WidokTestu Test::Widok() const {
+    kwizor::WidokTestu widok;
+    widok.Pytanko = Pytanko->text().toStdString();
+    for (std::size_t k = 0; k < Odp.size(); ++k) {
+        widok.Odp[k] = Odp[k]->tekst().toStdString();
+        widok.Wlaczona[k] = Odp[k]->isEnabled();
+    }
+    widok.NumerPytania = NumerPytania->text().toStdString();
+    widok.Punkty = Punkty->text().toStdString();
+    return widok;
+}
+
+void Test::Pokaz(const kwizor::WidokTestu& widok) {
+    const QString pytanie = QString::fromStdString(widok.Pytanko);
+    if (Pytanko->text() != pytanie) {
+        Pytanko->setText(pytanie);
+        PytankoPrzewijane->verticalScrollBar()->setValue(0);
+    }
+    for (std::size_t k = 0; k < Odp.size(); ++k) {
+        Odp[k]->ustawTekst(QString::fromStdString(widok.Odp[k]));
+        Odp[k]->setEnabled(widok.Wlaczona[k]);
+    }
+    PokazLiczbe(NumerPytania, widok.NumerPytania, 375);
+    PokazLiczbe(Punkty, widok.Punkty, 495);
+}
+
+void Test::koniec_Click() { close(); }
+
+void Test::autor_Click() {
+    frmAbout okno(this);
+    okno.exec();
+}
+
+void Test::closeEvent(QCloseEvent* zdarzenie) {
+    Form_Unload();
+    zdarzenie->accept();
+}
+
+void Test::Form_Unload() {
+    if (wybor_) {
+        wybor_->close();
+        delete wybor_.data();
+    }
+    QCoreApplication::exit(0);
+}

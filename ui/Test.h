@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDialog>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+
+#include "Pytanie.h"
+#include "WidokTestu.h"
+
+class QLabel;
+class QScrollArea;
+class PrzyciskZawijany;
+
+// The main window: the quiz on screen, the question set it plays and the two
+// menus. The quiz steps live in the core; this window only reads its widgets
+// into a WidokTestu, runs a step and writes the result back, so the captions
+// of NumerPytania and Punkty remain the only store of number and score.
+//
+// Object names, for tests and accessibility tools: Label1, Label2, Label3,
+// NumerPytania, Punkty, Pytanko (the question label; it scrolls inside
+// "PytankoPrzewijane" when a question is too long for its box); the answer
+// buttons are "Odp0".."Odp3", each also carrying its index in the property
+// "Index"; menus "program" and "pomoc", items "mopen", "koniec", "autor".
+class Test : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Test(QWidget* rodzic = nullptr);
+
+    // Loads the set at `sciezka` and starts it at question 1. When the file
+    // cannot be used, says why in a modal message box ("bladWczytania"),
+    // leaves the quiz on screen exactly as it was and returns false.
+    bool WczytajIRozpocznij(const QString& sciezka);
+
+    const kwizor::Pytania& pytania() const { return Pytania; }
+    std::int16_t iloscPytan() const { return IloscPytan; }
+
+public slots:
+    void mopen_Click();
+    void koniec_Click();
+    void autor_Click();
+    void Odp_Click(int Index);
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
+
+private:
+    void utworzMenu();
+    void utworzKontrolki();
+    void utworzKlawisze();
+    void Form_Unload();
+
+    kwizor::WidokTestu Widok() const;
+    void Pokaz(const kwizor::WidokTestu& widok);
+
+    kwizor::Pytania Pytania;
+    std::int16_t IloscPytan = 0;
+
+    // The chooser once it has been created; it stays hidden between showings.
+    QPointer<QDialog> wybor_;
+
+    QLabel* Label1 = nullptr;
+    QLabel* NumerPytania = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Punkty = nullptr;
+    QLabel* Label3 = nullptr;
+    QScrollArea* PytankoPrzewijane = nullptr;
+    QLabel* Pytanko = nullptr;
+    std::array<PrzyciskZawijany*, 4> Odp{};
+};

@@ -1,0 +1,3 @@
+#include "Test.h"
+
+void Test::mopen_Click() {}
