@@ -1,0 +1,69 @@
+// Replays the fuzzer's corpus without libFuzzer: every file under the given
+// folders goes through the same checks as in fuzzing, and is also loaded from
+// disk, which must give exactly what loading its bytes gives.
+//
+// Usage: kwizor-odtworz-korpus FOLDER_OR_FILE...
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "SprawdzZestaw.h"
+#include "WczytajZestaw.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool TakiSam(const kwizor::WynikWczytania& a, const kwizor::WynikWczytania& b) {
+    if (a.kodowanie != b.kodowanie || a.pytania != b.pytania || a.IloscPytan != b.IloscPytan) return false;
+    if (a.pominieto.has_value() != b.pominieto.has_value() || a.blad.has_value() != b.blad.has_value()) return false;
+    if (a.pominieto && (a.pominieto->powod != b.pominieto->powod || a.pominieto->pytanie != b.pominieto->pytanie ||
+                        a.pominieto->miejsce != b.pominieto->miejsce || a.pominieto->tekst != b.pominieto->tekst))
+        return false;
+    if (a.blad && (a.blad->rodzaj != b.blad->rodzaj || a.blad->pytanie != b.blad->pytanie ||
+                   a.blad->miejsce != b.blad->miejsce || a.blad->tekst != b.blad->tekst))
+        return false;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<fs::path> pliki;
+    for (int i = 1; i < argc; ++i) {
+        const fs::path miejsce = argv[i];
+        if (fs::is_directory(miejsce)) {
+            for (const auto& wpis : fs::recursive_directory_iterator(miejsce))
+                if (wpis.is_regular_file()) pliki.push_back(wpis.path());
+        } else if (fs::is_regular_file(miejsce)) {
+            pliki.push_back(miejsce);
+        } else {
+            std::fprintf(stderr, "kwizor-odtworz-korpus: nie ma takiego pliku ani folderu: %s\n", argv[i]);
+            return 2;
+        }
+    }
+    if (pliki.empty()) {
+        std::fprintf(stderr, "kwizor-odtworz-korpus: korpus jest pusty\n");
+        return 2;
+    }
+    std::sort(pliki.begin(), pliki.end());
+
+    int rozne = 0;
+    for (const fs::path& plik : pliki) {
+        std::ifstream we(plik, std::ios::binary);
+        const std::string dane{std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>()};
+        UstawNazweWejscia(plik.string());
+        SprawdzZestaw(reinterpret_cast<const std::uint8_t*>(dane.data()), dane.size());
+        if (!TakiSam(kwizor::WczytajZestaw(plik), kwizor::WczytajZestawZDanych(dane))) {
+            std::fprintf(stderr, "%s: wczytanie z dysku różni się od wczytania z pamięci\n", plik.c_str());
+            ++rozne;
+        }
+    }
+    std::printf("Sprawdzono %zu plików korpusu, %d niezgodnych.\n", pliki.size(), rozne);
+    return rozne == 0 ? 0 : 1;
+}

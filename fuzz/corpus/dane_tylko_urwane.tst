@@ -1,0 +1,1 @@
+"Pierwsze pytanie","a","b"

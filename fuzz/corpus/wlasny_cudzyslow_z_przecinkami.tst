@@ -1,0 +1,1 @@
+"Stolica, czyli miasto?","A, B","C",D,"E, F",1

@@ -1,0 +1,2 @@
+"Bez końca, a, b, c, d, 1
+e,f,g,h,i,2

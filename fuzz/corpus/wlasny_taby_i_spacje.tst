@@ -1,0 +1,1 @@
+	  Pytanie 	, a ,	b	,c  ,  d,  4  
