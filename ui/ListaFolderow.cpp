@@ -62,14 +62,8 @@ bool ListaFolderow::ustawSciezke(const QString& sciezka) {
 }
 
 bool ListaFolderow::odswiez() {
-    for (QString s = sciezka_; !s.isEmpty(); s = Nadrzedny(s)) {
-        if (!DaSieCzytac(s)) continue;
-        if (s == sciezka_) {
-            zbuduj(s);
-            return true;
-        }
-        return ustawSciezke(s);
-    }
+    for (QString s = sciezka_; !s.isEmpty(); s = Nadrzedny(s))
+        if (ustawSciezke(s)) return true;
     sciezka_.clear();
     clear();
     emit Change();

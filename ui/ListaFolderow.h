@@ -28,9 +28,10 @@ public:
     // read changes nothing and returns false.
     bool ustawSciezke(const QString& sciezka);
 
-    // Lists the current folder again. If it has gone or become unreadable,
-    // its nearest readable parent takes its place; returns false when not
-    // even the root is left, and the list is then empty.
+    // Lists the current folder again and runs `Change`. If the folder has
+    // gone or become unreadable, its nearest readable parent takes its place;
+    // returns false when not even the root is left, and the list is then
+    // empty.
     bool odswiez();
 
     // Whether a folder can be listed and entered.

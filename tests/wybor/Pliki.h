@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+// Fixture trees for the chooser's tests, made at test time in temporary
+// folders so that nothing depends on the machine's own files.
+
+// A good set of three questions whose right answers are 1, 2 and 3; `znak`
+// tells the sets apart on screen.
+inline QByteArray ZestawTrzechPytan(const QString& znak) {
+    QByteArray s;
+    for (int i = 1; i <= 3; ++i)
+        s += QStringLiteral("\"%1: pytanie %2\",\"%1 a\",\"%1 b\",\"%1 c\",\"%1 d\",%2\r\n")
+                 .arg(znak)
+                 .arg(i)
+                 .toUtf8();
+    return s;
+}
+
+// Writes a file (and the folders above it); a path ending in '/' makes a
+// folder. Returns false when that fails.
+[[nodiscard]] inline bool Utworz(const QString& sciezka, const QByteArray& tresc = {}) {
+    if (sciezka.endsWith('/')) return QDir().mkpath(sciezka);
+    if (!QDir().mkpath(QFileInfo(sciezka).absolutePath())) return false;
+    QFile plik(sciezka);
+    return plik.open(QIODevice::WriteOnly | QIODevice::Truncate) && plik.write(tresc) == tresc.size();
+}

@@ -1,0 +1,291 @@
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+
+#include <unistd.h>
+
+#include "ListaFolderow.h"
+#include "ListaPlikow.h"
+#include "Pliki.h"
+#include "PolaczSciezke.h"
+#include "Uzytkownik.h"
+#include "Woluminy.h"
+
+// The chooser's three lists and the path join, each on its own.
+class TestListy : public QObject {
+    Q_OBJECT
+
+private slots:
+    void polaczSciezke_data();
+    void polaczSciezke();
+    void woluminZawierajacy_data();
+    void woluminZawierajacy();
+
+    void listaPlikowPokazujeZestawyWPorzadkuCzlowieka();
+    void listaPlikowNieczytelnegoFolderuJestPusta();
+
+    void init();
+    void listaFolderowPokazujeLancuchIPodfoldery();
+    void listaFolderowKonczySieUkosnikiemTylkoWKorzeniu();
+    void listaFolderowOtwieraFolder_data();
+    void listaFolderowOtwieraFolder();
+    void listaFolderowOdrzucaNiedostepnaSciezke_data();
+    void listaFolderowOdrzucaNiedostepnaSciezke();
+    void listaFolderowPoZniknieciuFolderuIdzieWyzej_data();
+    void listaFolderowPoZniknieciuFolderuIdzieWyzej();
+
+private:
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QString T;  // root of the fixture tree
+};
+
+namespace {
+
+// The folder list as one line per item: indent by depth, then the text.
+QStringList Drzewo(const QTreeWidget& lista) {
+    QStringList wiersze;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&lista)); *it; ++it) {
+        int glebokosc = 0;
+        for (auto* p = (*it)->parent(); p; p = p->parent()) ++glebokosc;
+        wiersze << QString(glebokosc, ' ') + (*it)->text(0);
+    }
+    return wiersze;
+}
+
+QTreeWidgetItem* Folder(const QTreeWidget& lista, const QString& tekst) {
+    const auto znalezione = lista.findItems(tekst, Qt::MatchExactly | Qt::MatchRecursive);
+    return znalezione.isEmpty() ? nullptr : znalezione.first();
+}
+
+QStringList Nazwy(const QListWidget& lista) {
+    QStringList nazwy;
+    for (int i = 0; i < lista.count(); ++i) nazwy << lista.item(i)->text();
+    return nazwy;
+}
+
+}  // namespace
+
+void TestListy::polaczSciezke_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("plik");
+    QTest::addColumn<QString>("sciezka");
+    QTest::newRow("korzen") << "/" << "a.tst" << "/a.tst";
+    QTest::newRow("podfolder") << "/home/ania" << "a.tst" << "/home/ania/a.tst";
+    QTest::newRow("korzen_dysku") << "C:/" << "a.tst" << "C:/a.tst";
+    QTest::newRow("korzen_woluminu") << "/media/ania/PENDRIVE" << "b.tst" << "/media/ania/PENDRIVE/b.tst";
+    QTest::newRow("polskie_nazwy_ze_spacjami")
+        << "/home/ania/Zestawy pytań" << "Żółw 2.tst" << "/home/ania/Zestawy pytań/Żółw 2.tst";
+#ifdef Q_OS_WIN
+    QTest::newRow("korzen_natywny") << "C:\\" << "a.tst" << "C:\\a.tst";
+    QTest::newRow("podfolder_natywny") << "C:\\Zestawy" << "a.tst" << "C:\\Zestawy\\a.tst";
+#else
+    QTest::newRow("ukosnik_wsteczny_w_nazwie") << "/tmp/a\\" << "b.tst" << "/tmp/a\\/b.tst";
+#endif
+}
+
+void TestListy::polaczSciezke() {
+    QFETCH(QString, folder);
+    QFETCH(QString, plik);
+    QFETCH(QString, sciezka);
+    QCOMPARE(PolaczSciezke(folder, plik), sciezka);
+}
+
+void TestListy::woluminZawierajacy_data() {
+    QTest::addColumn<QStringList>("woluminy");
+    QTest::addColumn<QString>("sciezka");
+    QTest::addColumn<QString>("wolumin");
+    const QStringList trzy{"/", "/media/usb", "/media/usb2"};
+    QTest::newRow("korzen") << trzy << "/home/ania" << "/";
+    QTest::newRow("sam_wolumin") << trzy << "/media/usb" << "/media/usb";
+    QTest::newRow("w_woluminie") << trzy << "/media/usb/Zestawy/a" << "/media/usb";
+    QTest::newRow("najdluzszy") << trzy << "/media/usb2/x" << "/media/usb2";
+    QTest::newRow("przedrostek_nazwy_to_nie_folder") << trzy << "/media/usbx" << "/";
+#ifdef Q_OS_WIN
+    QTest::newRow("natywne_ukosniki") << QStringList{"C:/", "D:/"} << "D:\\Zestawy" << "D:/";
+    QTest::newRow("wielkosc_liter") << QStringList{"C:/", "D:/"} << "d:/Zestawy" << "D:/";
+#endif
+    QTest::newRow("na_zadnym") << QStringList{"/media/usb"} << "/home" << "";
+    QTest::newRow("brak_woluminow") << QStringList{} << "/home" << "";
+}
+
+void TestListy::woluminZawierajacy() {
+    QFETCH(QStringList, woluminy);
+    QFETCH(QString, sciezka);
+    QFETCH(QString, wolumin);
+    QCOMPARE(WoluminZawierajacy(woluminy, sciezka), wolumin);
+}
+
+void TestListy::listaPlikowPokazujeZestawyWPorzadkuCzlowieka() {
+    QTemporaryDir tmp;
+    const QString d = tmp.path() + '/';
+    for (const char* nazwa : {"zestaw 10.tst", "zestaw 2.tst", "Ala.TST", "ćwiczenia.tst", "Zadania.Tst", "ząb.tst",
+                              "żaba.tst", "Źródła.tst", ".ukryty.tst", "notatki.txt", "zestaw.tst.bak", "tst"})
+        QVERIFY(Utworz(d + QString::fromUtf8(nazwa), "x"));
+    QVERIFY(Utworz(d + "folder.tst/"));
+    QVERIFY(QFile::link(d + "Ala.TST", d + "skrót.tst"));
+    QVERIFY(QFile::link(d + "nie ma.tst", d + "zerwany.tst"));
+
+    ListaPlikow lista;
+    lista.ustawWzorzec("*.tst");
+    lista.ustawSciezke(tmp.path());
+
+    QCOMPARE(Nazwy(lista), (QStringList{"Ala.TST", "ćwiczenia.tst", "skrót.tst", "Zadania.Tst", "ząb.tst",
+                                        "zestaw 2.tst", "zestaw 10.tst", "Źródła.tst", "żaba.tst"}));
+    QCOMPARE(lista.liczbaPlikow(), 9);
+    QCOMPARE(lista.sciezka(), tmp.path());
+    QCOMPARE(lista.nazwaPliku(), QString());
+    lista.zaznacz(5);
+    QCOMPARE(lista.nazwaPliku(), "zestaw 2.tst");
+    lista.zaznacz(9);
+    QCOMPARE(lista.nazwaPliku(), "zestaw 2.tst");
+
+    lista.ustawSciezke(tmp.path());
+    QCOMPARE(lista.nazwaPliku(), QString());
+}
+
+void TestListy::listaPlikowNieczytelnegoFolderuJestPusta() {
+    QTemporaryDir tmp;
+    QVERIFY(Utworz(tmp.path() + "/a.tst", "x"));
+    ListaPlikow lista;
+    lista.ustawWzorzec("*.tst");
+    lista.ustawSciezke(tmp.path());
+    lista.zaznacz(0);
+    QCOMPARE(lista.nazwaPliku(), "a.tst");
+
+    lista.ustawSciezke(tmp.path() + "/nie ma");
+    QCOMPARE(lista.liczbaPlikow(), 0);
+    QCOMPARE(lista.nazwaPliku(), QString());
+}
+
+void TestListy::init() {
+    tmp_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(tmp_->isValid());
+    T = tmp_->path();
+    for (const char* f : {"k 10/", "k 2/", "Łódź/", "Lublin/", "Zakopane/", ".ukryte/"})
+        QVERIFY(Utworz(T + "/Zestawy/klasa 1/" + QString::fromUtf8(f)));
+    QVERIFY(Utworz(T + "/Zestawy/klasa 1/plik.tst", "x"));
+    QVERIFY(Utworz(T + "/Zestawy/klasa 2/"));
+}
+
+void TestListy::listaFolderowPokazujeLancuchIPodfoldery() {
+    ListaFolderow lista;
+    lista.ustawKorzen([this](const QString&) { return T; });
+    QVERIFY(lista.ustawSciezke(T + "/Zestawy/klasa 1"));
+
+    QCOMPARE(Drzewo(lista), (QStringList{QDir::toNativeSeparators(T), " Zestawy", "  klasa 1", "   k 2", "   k 10",
+                                         "   Lublin", "   Łódź", "   Zakopane"}));
+    QCOMPARE(lista.currentItem()->text(0), "klasa 1");
+    QCOMPARE(lista.sciezka(), T + "/Zestawy/klasa 1");
+}
+
+void TestListy::listaFolderowKonczySieUkosnikiemTylkoWKorzeniu() {
+    ListaFolderow lista;
+    QVERIFY(lista.ustawSciezke(T + "/Zestawy/"));
+    QCOMPARE(lista.sciezka(), T + "/Zestawy");
+    QVERIFY(lista.ustawSciezke(T + "/Zestawy/klasa 1/.."));
+    QCOMPARE(lista.sciezka(), T + "/Zestawy");
+
+    QVERIFY(lista.ustawSciezke(QDir::rootPath()));
+    QCOMPARE(lista.sciezka(), QDir::rootPath());
+    QVERIFY(lista.sciezka().endsWith('/'));
+    QCOMPARE(lista.topLevelItemCount(), 1);
+    QCOMPARE(lista.currentItem(), lista.topLevelItem(0));
+    QCOMPARE(lista.currentItem()->text(0), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+void TestListy::listaFolderowOtwieraFolder_data() {
+    QTest::addColumn<bool>("dwuklik");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("sciezka");
+    QTest::newRow("dwuklik_w_podfolder") << true << "k 2" << "/Zestawy/klasa 1/k 2";
+    QTest::newRow("enter_na_podfolderze") << false << "Łódź" << "/Zestawy/klasa 1/Łódź";
+    QTest::newRow("dwuklik_w_folder_wyzej") << true << "Zestawy" << "/Zestawy";
+    QTest::newRow("enter_na_korzeniu") << false << "" << "";
+    QTest::newRow("dwuklik_w_biezacy_odswieza") << true << "klasa 1" << "/Zestawy/klasa 1";
+}
+
+void TestListy::listaFolderowOtwieraFolder() {
+    QFETCH(bool, dwuklik);
+    QFETCH(QString, folder);
+    QFETCH(QString, sciezka);
+    ListaFolderow lista;
+    lista.ustawKorzen([this](const QString&) { return T; });
+    lista.resize(300, 400);
+    lista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lista));
+    QVERIFY(lista.ustawSciezke(T + "/Zestawy/klasa 1"));
+    QSignalSpy zmiana(&lista, &ListaFolderow::Change);
+
+    QTreeWidgetItem* cel = Folder(lista, folder.isEmpty() ? QDir::toNativeSeparators(T) : folder);
+    QVERIFY(cel);
+    if (dwuklik) {
+        Dwuklik(lista.viewport(), lista.visualItemRect(cel).center());
+    } else {
+        lista.setCurrentItem(cel);
+        QTest::keyClick(&lista, Qt::Key_Return);
+    }
+
+    QCOMPARE(zmiana.count(), 1);
+    QCOMPARE(lista.sciezka(), T + sciezka);
+    QCOMPARE(lista.currentItem()->text(0), folder.isEmpty() ? QDir::toNativeSeparators(T) : folder);
+}
+
+void TestListy::listaFolderowOdrzucaNiedostepnaSciezke_data() {
+    QTest::addColumn<QString>("sciezka");
+    QTest::addColumn<bool>("odbierzPrawa");
+    QTest::newRow("nie_istnieje") << "/Zestawy/nie ma" << false;
+    QTest::newRow("plik") << "/Zestawy/klasa 1/plik.tst" << false;
+    QTest::newRow("pusta") << "" << false;
+    QTest::newRow("bez_prawa_odczytu") << "/Zestawy/klasa 2" << true;
+}
+
+void TestListy::listaFolderowOdrzucaNiedostepnaSciezke() {
+    QFETCH(QString, sciezka);
+    QFETCH(bool, odbierzPrawa);
+    if (odbierzPrawa && geteuid() == 0) QSKIP("root czyta każdy folder");
+    const QString cel = sciezka.isEmpty() ? QString() : T + sciezka;
+    if (odbierzPrawa) QVERIFY(QFile::setPermissions(cel, QFileDevice::WriteOwner));
+
+    ListaFolderow lista;
+    QVERIFY(lista.ustawSciezke(T + "/Zestawy"));
+    const QStringList przed = Drzewo(lista);
+    QSignalSpy zmiana(&lista, &ListaFolderow::Change);
+
+    QVERIFY(!lista.ustawSciezke(cel));
+    QCOMPARE(zmiana.count(), 0);
+    QCOMPARE(lista.sciezka(), T + "/Zestawy");
+    QCOMPARE(Drzewo(lista), przed);
+    if (odbierzPrawa) QFile::setPermissions(cel, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestListy::listaFolderowPoZniknieciuFolderuIdzieWyzej_data() {
+    QTest::addColumn<QString>("usun");
+    QTest::addColumn<QString>("sciezka");
+    QTest::newRow("zniknal_podfolder") << "/Zestawy/klasa 1/k 2" << "/Zestawy/klasa 1";
+    QTest::newRow("zniknal_biezacy") << "/Zestawy/klasa 1" << "/Zestawy";
+    QTest::newRow("zniknelo_wszystko_nad_nim") << "/Zestawy" << "";
+}
+
+void TestListy::listaFolderowPoZniknieciuFolderuIdzieWyzej() {
+    QFETCH(QString, usun);
+    QFETCH(QString, sciezka);
+    ListaFolderow lista;
+    lista.ustawKorzen([this](const QString&) { return T; });
+    lista.resize(300, 400);
+    lista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lista));
+    QVERIFY(lista.ustawSciezke(T + "/Zestawy/klasa 1"));
+    QVERIFY(QDir(T + usun).removeRecursively());
+    QSignalSpy zmiana(&lista, &ListaFolderow::Change);
+
+    QTreeWidgetItem* k2 = Folder(lista, "k 2");
+    Dwuklik(lista.viewport(), lista.visualItemRect(k2).center());
+
+    QCOMPARE(zmiana.count(), 1);
+    QCOMPARE(lista.sciezka(), T + sciezka);
+    QVERIFY(!Folder(lista, "k 2"));
+}
+
+QTEST_MAIN(TestListy)
+#include "test_listy.moc"

@@ -1,0 +1,153 @@
+#include "fOpen.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <utility>
+
+#include "ListaDyskow.h"
+#include "ListaFolderow.h"
+#include "ListaPlikow.h"
+#include "Okno.h"
+#include "Twipy.h"
+
+using kwizor::Piksele;
+
+fOpen::fOpen(QWidget* parent)
+    : fOpen(WoluminySystemu, QCoreApplication::applicationDirPath(), parent) {}
+
+fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      Dir1(new ListaFolderow(this)),
+      Drive1(new ListaDyskow(std::move(woluminy), this)),
+      File1(new ListaPlikow(this)),
+      Command1(new QPushButton(QStringLiteral("OK"), this)),
+      Command2(new QPushButton(QStringLiteral("Anuluj"), this)),
+      folderProgramu_(folderProgramu) {
+    setObjectName(QStringLiteral("fOpen"));
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2->setObjectName(QStringLiteral("Command2"));
+    setWindowTitle(QStringLiteral("Wybierz zestaw pytań"));
+    if (parent) setWindowIcon(parent->windowIcon());
+    setModal(true);
+    setFont(kwizor::CzcionkaOkien());
+
+    File1->ustawWzorzec(QStringLiteral("*.tst"));
+    Dir1->ustawKorzen([this](const QString& s) { return Drive1->korzenDla(s); });
+    // No default button: Enter presses neither OK nor Anuluj.
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+    setTabOrder(Dir1, File1);
+    setTabOrder(File1, Drive1);
+    setTabOrder(Drive1, Command1);
+    setTabOrder(Command1, Command2);
+
+    connect(Drive1, &ListaDyskow::Change, this, &fOpen::Drive1_Change);
+    connect(Dir1, &ListaFolderow::Change, this, &fOpen::Dir1_Change);
+    connect(File1, &QListWidget::itemSelectionChanged, this, &fOpen::wlaczOK);
+    connect(Command1, &QPushButton::clicked, this, &fOpen::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &fOpen::Command2_Click);
+
+    rozmiesc();
+    kwizor::WysrodkujNaEkranie(*this);
+    Form_Load();
+}
+
+void fOpen::rozmiesc() {
+    // The controls keep their places and sizes in twips, but grow where the
+    // font needs more room, and the window grows with them.
+    Dir1->setGeometry(Piksele(120), Piksele(120), Piksele(2055), Piksele(2565));
+    File1->setGeometry(Piksele(2280), Piksele(120), Piksele(2295), Piksele(2625));
+    const int wysokoscDysku = std::max(Piksele(315), Drive1->sizeHint().height());
+    Drive1->setGeometry(Piksele(120), Piksele(2760), Piksele(2055), wysokoscDysku);
+
+    const QSize przycisk(std::max({Piksele(1335), Command1->sizeHint().width(), Command2->sizeHint().width()}),
+                         std::max({Piksele(375), Command1->sizeHint().height(), Command2->sizeHint().height()}));
+    Command1->setGeometry(QRect(QPoint(Piksele(4680), Piksele(120)), przycisk));
+    const int odstep = Piksele(600) - Piksele(120) - Piksele(375);
+    Command2->setGeometry(QRect(QPoint(Piksele(4680), Command1->geometry().bottom() + 1 + odstep), przycisk));
+
+    const int szerokosc = std::max(Piksele(6165), Command1->geometry().right() + 1 + Piksele(150));
+    const int wysokosc = std::max(Piksele(3165), Drive1->geometry().bottom() + 1 + Piksele(90));
+    setFixedSize(szerokosc, wysokosc);
+}
+
+void fOpen::Form_Load() {
+    // Straight to the program's folder: its drive follows from it. Only if
+    // that folder cannot be read does the chooser start at its drive's root.
+    if (!Dir1->ustawSciezke(folderProgramu_)) Drive1->ustawDysk(folderProgramu_);
+}
+
+void fOpen::Drive1_Change() {
+    if (Dir1->ustawSciezke(Drive1->sciezkaDysku())) return;
+
+    QMessageBox komunikat(QMessageBox::Warning, QStringLiteral("Wybierz dysk"),
+                          QStringLiteral("Brak dostępu do dysku :") + Drive1->dysk(), QMessageBox::Ok,
+                          this);
+    komunikat.setObjectName(QStringLiteral("brakDostepuDoDysku"));
+    komunikat.exec();
+
+    // Back to the drive of the folder still shown. If that folder has gone
+    // meanwhile too, the folder list moves up to what is left of it, and the
+    // drive list follows it there.
+    {
+        const QSignalBlocker cicho(Drive1);
+        Drive1->ustawDysk(Dir1->sciezka());
+    }
+    if (!ListaFolderow::DaSieCzytac(Dir1->sciezka())) Dir1->odswiez();
+}
+
+void fOpen::Dir1_Change() {
+    File1->ustawSciezke(Dir1->sciezka());
+    if (File1->liczbaPlikow() > 0) File1->zaznacz(0);
+    wlaczOK();
+    // On a system without drive letters a folder may lie on another volume
+    // than its parent; the drive list shows the volume of the folder shown.
+    const QSignalBlocker cicho(Drive1);
+    Drive1->ustawDysk(Dir1->sciezka());
+}
+
+void fOpen::wlaczOK() {
+    // OK without a selected file would name a folder, not a set.
+    Command1->setEnabled(!File1->nazwaPliku().isEmpty());
+}
+
+void fOpen::Command1_Click() {
+    if (File1->nazwaPliku().isEmpty()) return;
+    tag_ = QStringLiteral("1");
+    done(QDialog::Accepted);
+}
+
+void fOpen::Command2_Click() {
+    tag_ = QStringLiteral("0");
+    done(QDialog::Rejected);
+}
+
+void fOpen::reject() {
+    Command2_Click();
+}
+
+void fOpen::Form_Unload() {
+    tag_ = QStringLiteral("0");
+    wyladowany_ = true;
+}
+
+void fOpen::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (pokazany_) return;
+    pokazany_ = true;
+    Dir1->setFocus(Qt::OtherFocusReason);
+}
+
+void fOpen::closeEvent(QCloseEvent* e) {
+    Form_Unload();
+    QDialog::closeEvent(e);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "Woluminy.h"
+
+class ListaDyskow;
+class ListaFolderow;
+class ListaPlikow;
+class QPushButton;
+
+// The question set chooser: a folder list, a drive list, a file list of
+// "*.tst" files, OK and Anuluj. It never opens a file itself: after OK the
+// caller takes the folder and the selected name from `File1`.
+//
+// The result is the window's tag: "1" after OK, "0" after Anuluj, Esc or an
+// unload. OK and Anuluj only hide the window, so the next showing finds the
+// drive, folder and selection as they were left.
+class fOpen : public QDialog {
+    Q_OBJECT
+
+public:
+    // Opens on the folder of the program's own executable, among the
+    // machine's volumes.
+    explicit fOpen(QWidget* parent = nullptr);
+
+    // Opens on `folderProgramu` among the volumes that `woluminy` lists.
+    fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* parent = nullptr);
+
+    QString Tag() const { return tag_; }
+
+    // True once the window has been closed other than by OK or Anuluj; it is
+    // then to be discarded and made anew at the next use.
+    bool wyladowany() const { return wyladowany_; }
+
+    ListaFolderow* const Dir1;
+    ListaDyskow* const Drive1;
+    ListaPlikow* const File1;
+    QPushButton* const Command1;
+    QPushButton* const Command2;
+
+    // Esc, like Anuluj, hides the window with the result "0".
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void rozmiesc();
+    void Form_Load();
+    void Drive1_Change();
+    void Dir1_Change();
+    void Command1_Click();
+    void Command2_Click();
+    void Form_Unload();
+    void wlaczOK();
+
+    QString folderProgramu_;
+    QString tag_;
+    bool wyladowany_ = false;
+    bool pokazany_ = false;
+};
