@@ -1,0 +1,460 @@
+// The main window driven as a user drives it: keys, clicks and menus.
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QWindow>
+
+#include "Komunikaty.h"
+#include "Pomocnicze.h"
+#include "PrzyciskZawijany.h"
+#include "Test.h"
+#include "Twipy.h"
+#include "frmAbout.h"
+
+namespace {
+
+// What the quiz shows, one entry per caption and flag, so that a failed
+// comparison names the part that differs.
+QStringList Stan(const Test& okno) {
+    QStringList stan{
+        QStringLiteral("pytanie=") + okno.findChild<QLabel*>(QStringLiteral("Pytanko"))->text(),
+        QStringLiteral("numer=") + okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(),
+        QStringLiteral("punkty=") + okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text(),
+    };
+    for (int k = 0; k < 4; ++k) {
+        const auto* p = okno.findChild<PrzyciskZawijany*>(QStringLiteral("Odp%1").arg(k));
+        stan << QStringLiteral("odp%1=%2 %3")
+                    .arg(k)
+                    .arg(p->tekst(), p->isEnabled() ? QStringLiteral("wł.") : QStringLiteral("wył."));
+    }
+    return stan;
+}
+
+PrzyciskZawijany* Przycisk(const Test& okno, int k) {
+    return okno.findChild<PrzyciskZawijany*>(QStringLiteral("Odp%1").arg(k));
+}
+
+QString NazwaDostepna(QObject* obiekt) {
+    QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(obiekt);
+    return dostep ? dostep->text(QAccessible::Name) : QStringLiteral("<brak>");
+}
+
+QString OpisDostepny(QObject* obiekt) {
+    QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(obiekt);
+    return dostep ? dostep->text(QAccessible::Description) : QStringLiteral("<brak>");
+}
+
+enum class Sposob { Klikniecie, Klawisz, KlawiszNumeryczny };
+
+void Odpowiedz(Test& okno, int k, Sposob sposob) {
+    const auto klawisz = static_cast<Qt::Key>(Qt::Key_1 + k);
+    switch (sposob) {
+    case Sposob::Klikniecie: QTest::mouseClick(Przycisk(okno, k), Qt::LeftButton); break;
+    case Sposob::Klawisz: QTest::keyClick(&okno, klawisz); break;
+    case Sposob::KlawiszNumeryczny: QTest::keyClick(&okno, klawisz, Qt::KeypadModifier); break;
+    }
+}
+
+// Runs `dzialanie` in the application's event loop and tells whether the
+// program asked to end (QCoreApplication::exit(0)) within a few seconds.
+// Closing the last window must not count as ending, so that is switched off.
+bool KonczyProgram(const std::function<void()>& dzialanie) {
+    const bool zamykanieOkna = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(0, dzialanie);
+    QTimer czas;
+    czas.setSingleShot(true);
+    QObject::connect(&czas, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    czas.start(5000);
+    const int wynik = QCoreApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(zamykanieOkna);
+    return wynik == 0;
+}
+
+}  // namespace
+
+class TestOknaGlownego : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UstawAplikacjeTestu(); }
+
+    void stanPoczatkowy() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCOMPARE(okno.windowTitle(), QStringLiteral("Test wiedzy o Trelomir"));
+        const QStringList start = Stan(okno);
+        QCOMPARE(start, (QStringList{"pytanie=", "numer=1", "punkty=0", "odp0= wył.", "odp1= wył.", "odp2= wył.",
+                                     "odp3= wył."}));
+        // Disabled buttons take no click and no key.
+        for (int k = 0; k < 4; ++k)
+            for (Sposob s : {Sposob::Klikniecie, Sposob::Klawisz, Sposob::KlawiszNumeryczny}) Odpowiedz(okno, k, s);
+        QCOMPARE(Stan(okno), start);
+    }
+
+    void geometria_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QRect>("twipy");
+        QTest::newRow("Label1") << "Label1" << QRect(120, 120, 1455, 255);
+        QTest::newRow("NumerPytania") << "NumerPytania" << QRect(1680, 120, 375, 255);
+        QTest::newRow("Label2") << "Label2" << QRect(120, 360, 1335, 255);
+        QTest::newRow("Punkty") << "Punkty" << QRect(1680, 360, 495, 255);
+        QTest::newRow("Label3") << "Label3" << QRect(120, 720, 735, 255);
+        QTest::newRow("Pytanko") << "PytankoPrzewijane" << QRect(120, 960, 4455, 495);
+        QTest::newRow("Odp0") << "Odp0" << QRect(240, 1680, 1935, 375);
+        QTest::newRow("Odp1") << "Odp1" << QRect(2520, 1680, 1935, 375);
+        QTest::newRow("Odp2") << "Odp2" << QRect(240, 2160, 1935, 375);
+        QTest::newRow("Odp3") << "Odp3" << QRect(2520, 2160, 1935, 375);
+    }
+
+    void geometria() {
+        QFETCH(QString, nazwa);
+        QFETCH(QRect, twipy);
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        const auto* kontrolka = okno.findChild<QWidget*>(nazwa);
+        QVERIFY(kontrolka);
+        QCOMPARE(kontrolka->geometry(), kwizor::ProstokatTwipy(twipy.x(), twipy.y(), twipy.width(), twipy.height()));
+        // The client area is 4680 x 2655 twips; the window adds only its menu bar.
+        QCOMPARE(okno.centralWidget()->size(), QSize(312, 177));
+        QCOMPARE(okno.size(), QSize(312, 177 + okno.menuBar()->height()));
+        QCOMPARE(okno.minimumSize(), okno.maximumSize());
+        QVERIFY(!(okno.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(okno.windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void menu_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("tytulMenu");
+        QTest::addColumn<QString>("pozycja");
+        QTest::addColumn<QString>("tytul");
+        QTest::addColumn<QKeySequence>("skrot");
+        QTest::newRow("mopen") << "program" << "Program" << "mopen" << QStringLiteral("Wybierz zestaw pytań")
+                               << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow("koniec") << "program" << "Program" << "koniec" << "Koniec" << QKeySequence(Qt::Key_F12);
+        QTest::newRow("autor") << "pomoc" << "Pomoc" << "autor" << "O programie" << QKeySequence(Qt::CTRL | Qt::Key_A);
+    }
+
+    void menu() {
+        QFETCH(QString, menu);
+        QFETCH(QString, tytulMenu);
+        QFETCH(QString, pozycja);
+        QFETCH(QString, tytul);
+        QFETCH(QKeySequence, skrot);
+        Test okno;
+        auto* m = okno.findChild<QMenu*>(menu);
+        QVERIFY(m);
+        QCOMPARE(m->title(), tytulMenu);
+        QVERIFY(okno.menuBar()->actions().contains(m->menuAction()));
+        auto* a = okno.findChild<QAction*>(pozycja);
+        QVERIFY(a);
+        QVERIFY(m->actions().contains(a));
+        QCOMPARE(a->text(), tytul);
+        QCOMPARE(a->shortcut(), skrot);
+    }
+
+    // Ctrl+O reaches "Wybierz zestaw pytań" with the menus closed.
+    void ctrlO() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QSignalSpy wybrano(okno.findChild<QAction*>(QStringLiteral("mopen")), &QAction::triggered);
+        // The chooser, once it is there, opens modally: send it away with Esc.
+        NaOknieModalnym zamknij([](QWidget* w) { w->close(); });
+        QTest::keyClick(&okno, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(wybrano.count(), 1);
+    }
+
+    // Ctrl+A shows the About box modally; it is gone once it has closed, so
+    // the next showing makes a new one.
+    void ctrlA_data() {
+        QTest::addColumn<int>("klawisz");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+
+    void ctrlA() {
+        QFETCH(int, klawisz);
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QPointer<QWidget> pokazane;
+        QString tytul;
+        for (int raz = 0; raz < 2; ++raz) {
+            NaOknieModalnym zamknij([&](QWidget* w) {
+                pokazane = w;
+                tytul = w->windowTitle();
+                QTest::keyClick(w, static_cast<Qt::Key>(klawisz));
+            });
+            // Offscreen has no window manager to hand the focus back.
+            okno.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
+            QTest::keyClick(&okno, Qt::Key_A, Qt::ControlModifier);
+            QVERIFY(zamknij.wykonane());
+            QCOMPARE(tytul, QStringLiteral("O programie Kwizor"));
+            QVERIFY(pokazane.isNull());
+            tytul.clear();
+        }
+    }
+
+    // A whole set played to its end; keys 1-4 (main row and keypad) answer
+    // just as clicks do. trzy.tst: right answers 2, 4, 1.
+    void rozgrywka_data() {
+        QTest::addColumn<QList<int>>("odpowiedzi");
+        QTest::addColumn<int>("sposob");
+        QTest::addColumn<QStringList>("numery");
+        QTest::addColumn<QString>("punkty");
+        const QStringList numery{"2", "3", "3"};
+        QTest::newRow("klikniecia_dobre") << QList<int>{1, 3, 0} << int(Sposob::Klikniecie) << numery << "3";
+        QTest::newRow("klikniecia_zle") << QList<int>{0, 0, 3} << int(Sposob::Klikniecie) << numery << "0";
+        QTest::newRow("klawisze_mieszane") << QList<int>{1, 2, 0} << int(Sposob::Klawisz) << numery << "2";
+        QTest::newRow("klawiatura_numeryczna") << QList<int>{1, 3, 2} << int(Sposob::KlawiszNumeryczny) << numery << "2";
+    }
+
+    void rozgrywka() {
+        QFETCH(QList<int>, odpowiedzi);
+        QFETCH(int, sposob);
+        QFETCH(QStringList, numery);
+        QFETCH(QString, punkty);
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        QCOMPARE(Stan(okno), (QStringList{QStringLiteral("pytanie=Ile nóg ma pająk?"), "numer=1", "punkty=0",
+                                          QStringLiteral("odp0=Sześć wł."), "odp1=Osiem wł.",
+                                          QStringLiteral("odp2=Dziesięć wł."), "odp3=Cztery wł."}));
+        for (int i = 0; i < odpowiedzi.size(); ++i) {
+            Odpowiedz(okno, odpowiedzi[i], static_cast<Sposob>(sposob));
+            QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), numery[i]);
+        }
+        const QStringList koniec{QStringLiteral("pytanie=Która litera jest samogłoską?"), "numer=3",
+                                 "punkty=" + punkty, QStringLiteral("odp0=a wył."), QStringLiteral("odp1=b wył."),
+                                 QStringLiteral("odp2=c wył."), QStringLiteral("odp3=d wył.")};
+        QCOMPARE(Stan(okno), koniec);
+        // Finished: nothing answers any more.
+        for (int k = 0; k < 4; ++k) Odpowiedz(okno, k, static_cast<Sposob>(sposob));
+        QCOMPARE(Stan(okno), koniec);
+    }
+
+    void klawiszPrzytrzymanyNiePowtarza() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        // A held key: one press, then the system's repeats of it.
+        QTest::keyPress(&okno, Qt::Key_2);
+        for (int i = 0; i < 3; ++i)
+            qt_sendShortcutOverrideEvent(&okno, 0, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"), true);
+        QTest::keyRelease(&okno, Qt::Key_2);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("2"));
+    }
+
+    void tabulacjaPoOdpowiedziach() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        Przycisk(okno, 0)->setFocus();
+        for (int k = 1; k < 4; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Przycisk(okno, k));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Przycisk(okno, 0));
+    }
+
+    // A set that cannot be used is refused with a message, and the quiz on
+    // screen carries on as if nothing had happened.
+    void nieudaneWczytanie_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("pusty") << Dane("pusty.tst") << QStringLiteral("nie zawiera ani jednego pełnego pytania");
+        QTest::newRow("poprawna_300") << Dane("poprawna300.tst") << QStringLiteral("pytanie nr 2");
+        QTest::newRow("brak_pliku") << Dane("nie ma takiego.tst") << QStringLiteral("plik nie istnieje");
+        QTest::newRow("folder") << QString(KWIZOR_DANE_TESTOW) << QStringLiteral("to nie jest zwykły plik");
+    }
+
+    void nieudaneWczytanie() {
+        QFETCH(QString, plik);
+        QFETCH(QString, fragment);
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        Odpowiedz(okno, 1, Sposob::Klikniecie);  // right: 1 point, question 2
+        const QStringList przed = Stan(okno);
+
+        QString nazwa, tytul, tekst;
+        QMessageBox::Icon ikona = QMessageBox::NoIcon;
+        NaOknieModalnym zamknij([&](QWidget* w) {
+            auto* pudelko = qobject_cast<QMessageBox*>(w);
+            nazwa = w->objectName();
+            tytul = w->windowTitle();
+            if (pudelko) {
+                tekst = pudelko->text();
+                ikona = pudelko->icon();
+            }
+            w->close();
+        });
+        QVERIFY(!okno.WczytajIRozpocznij(plik));
+        QVERIFY(zamknij.wykonane());
+        QCOMPARE(nazwa, QStringLiteral("bladWczytania"));
+        QCOMPARE(tytul, QStringLiteral("Nie można wczytać zestawu"));
+        QCOMPARE(ikona, QMessageBox::Warning);
+        QVERIFY2(tekst.contains(QDir::toNativeSeparators(plik)), qPrintable(tekst));
+        QVERIFY2(tekst.contains(fragment), qPrintable(tekst));
+
+        QCOMPARE(Stan(okno), przed);
+        // The old set still plays: question 2's right answer is 4.
+        Odpowiedz(okno, 3, Sposob::Klikniecie);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text(), QStringLiteral("2"));
+        QCOMPARE(okno.iloscPytan(), std::int16_t{3});
+    }
+
+    // "Koniec", F12 and the close box all end the program.
+    void koniec_data() {
+        QTest::addColumn<QString>("sposob");
+        QTest::newRow("F12") << "F12";
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("przycisk_zamykania") << "zamknij";
+    }
+
+    void koniec() {
+        QFETCH(QString, sposob);
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        const bool zakonczyl = KonczyProgram([&] {
+            if (sposob == "F12") {
+                QTest::keyClick(&okno, Qt::Key_F12);
+            } else if (sposob == "menu") {
+                QMenuBar* pasek = okno.menuBar();
+                auto* program = okno.findChild<QMenu*>(QStringLiteral("program"));
+                QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->actionGeometry(program->menuAction()).center());
+                if (!QTest::qWaitForWindowExposed(program)) return;
+                auto* koniec = okno.findChild<QAction*>(QStringLiteral("koniec"));
+                const QPoint miejsce = program->actionGeometry(koniec).center();
+                QTest::mouseMove(program, miejsce);  // a menu takes no click the mouse has not moved to
+                QTest::mouseClick(program, Qt::LeftButton, {}, miejsce);
+            } else {
+                okno.windowHandle()->close();
+            }
+        });
+        QVERIFY(zakonczyl);
+        QVERIFY(!okno.isVisible());
+    }
+
+    // A screen reader hears every caption and value as it is on screen.
+    void dostepnosc() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        Odpowiedz(okno, 1, Sposob::Klikniecie);
+        const QList<QPair<QString, QString>> oczekiwane{
+            {"Label1", "Numer pytania"},
+            {"NumerPytania", "2"},
+            {"Label2", QStringLiteral("Liczba punktów")},
+            {"Punkty", "1"},
+            {"Label3", "Pytanie:"},
+            {"Pytanko", "Stolica Polski to:"},
+            {"Odp0", QStringLiteral("Kraków")},
+            {"Odp1", "Gniezno"},
+            {"Odp2", QStringLiteral("Poznań")},
+            {"Odp3", "Warszawa"},
+        };
+        for (const auto& [nazwa, tekst] : oczekiwane)
+            QCOMPARE(NazwaDostepna(okno.findChild<QWidget*>(nazwa)), tekst);
+    }
+
+    // Answers and questions are shown letter for letter: "&" is no mnemonic
+    // and "<b>" no markup.
+    void znakiSpecjalne() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("znaki.tst")));
+        QCOMPARE(NazwaDostepna(okno.findChild<QLabel*>(QStringLiteral("Pytanko"))),
+                 QStringLiteral("Czy 2 < 3, a <b>to</b> pogrubienie?"));
+        const QStringList odpowiedzi{"Tom & Jerry", "&Tak", "A<br>B", "Nie"};
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(Przycisk(okno, k)->tekst(), odpowiedzi[k]);
+            QCOMPARE(NazwaDostepna(Przycisk(okno, k)), odpowiedzi[k]);
+            QCOMPARE(Przycisk(okno, k)->uklad().wiersze.join(' '), odpowiedzi[k]);
+        }
+        QTest::keyClick(&okno, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("1"));
+    }
+
+    // A long answer wraps; one that still does not fit is cut short and is
+    // then whole in the tooltip and the accessible description.
+    void dlugieOdpowiedzi() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("dlugie.tst")));
+        int skrocone = 0;
+        for (int k = 0; k < 4; ++k) {
+            PrzyciskZawijany* p = Przycisk(okno, k);
+            QCOMPARE(NazwaDostepna(p), p->tekst());
+            if (p->uklad().skrocony) {
+                ++skrocone;
+                QCOMPARE(OpisDostepny(p), p->tekst());
+                QTextDocument podpowiedz;
+                podpowiedz.setHtml(p->toolTip());
+                QCOMPARE(podpowiedz.toPlainText(), p->tekst());
+            } else {
+                QCOMPARE(p->toolTip(), QString());
+                QCOMPARE(p->uklad().wiersze.join(' '), p->tekst());
+            }
+        }
+        QVERIFY(skrocone > 0);  // ~60 letters cannot fit a 129 x 25 px button
+        // The question scrolls inside its box rather than being cut off.
+        auto* obszar = okno.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"));
+        auto* pytanko = okno.findChild<QLabel*>(QStringLiteral("Pytanko"));
+        QTRY_VERIFY(obszar->verticalScrollBar()->maximum() > 0);
+        QVERIFY(pytanko->height() >= pytanko->heightForWidth(pytanko->width()));
+
+        // The next, shorter answers fit again and lose their tooltips.
+        Odpowiedz(okno, 0, Sposob::Klikniecie);
+        QCOMPARE(Przycisk(okno, 0)->tekst(), QStringLiteral("Rysy"));
+        QCOMPARE(Przycisk(okno, 0)->toolTip(), QString());
+        QCOMPARE(OpisDostepny(Przycisk(okno, 0)), QString());
+        QTRY_COMPARE(obszar->verticalScrollBar()->maximum(), 0);
+    }
+
+    // Question numbers past 999 widen their label instead of being cut off.
+    void duzeNumery() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString sciezka = folder.filePath(QStringLiteral("duzy.tst"));
+        QFile plik(sciezka);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= 1200; ++i) plik.write(QByteArray("\"P") + QByteArray::number(i) + "\",a,b,c,d,1\r\n");
+        plik.close();
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(sciezka));
+        for (int i = 0; i < 1110; ++i) okno.Odp_Click(0);
+        auto* numer = okno.findChild<QLabel*>(QStringLiteral("NumerPytania"));
+        QCOMPARE(numer->text(), QStringLiteral("1111"));
+        QVERIFY(numer->width() >= numer->fontMetrics().horizontalAdvance(numer->text()));
+    }
+};
+
+QTEST_MAIN(TestOknaGlownego)
+#include "test_Test.moc"

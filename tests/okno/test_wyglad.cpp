@@ -1,0 +1,171 @@
+// How the windows look: the icon, captions that fit their boxes, captions
+// that wrap, and pictures of both windows for a person to look at.
+//
+// With KWIZOR_ZRZUTY=folder set, the test also writes PNG pictures of the
+// windows there (see zrzuty.sh for 100% and 200% scale).
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "Pomocnicze.h"
+#include "PrzyciskZawijany.h"
+#include "Test.h"
+#include "UkladNapisu.h"
+#include "frmAbout.h"
+
+namespace {
+
+bool WLiterze(int wiersz, int kolumna) {
+    const bool belka = wiersz >= 4 && wiersz <= 6 && kolumna >= 6 && kolumna <= 25;
+    const bool noga = wiersz >= 7 && wiersz <= 26 && kolumna >= 14 && kolumna <= 17;
+    return belka || noga;
+}
+
+// Does `tekst` fit inside the label's box in the label's font?
+bool Miesci(const QLabel* etykieta) {
+    const QRect pole = etykieta->contentsRect();
+    const int flagi = int(etykieta->alignment()) | (etykieta->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect potrzeba = etykieta->fontMetrics().boundingRect(pole, flagi, etykieta->text());
+    return pole.contains(potrzeba);
+}
+
+void Zapisz(QWidget& okno, const QString& nazwa) {
+    QTest::qWait(20);  // let pending relayouts (the question's scroll bar) happen
+    const QPixmap obraz = okno.grab();
+    QVERIFY(!obraz.isNull());
+    const QString folder = qEnvironmentVariable("KWIZOR_ZRZUTY");
+    if (folder.isEmpty()) return;
+    const QString skala = QString::number(qRound(obraz.devicePixelRatio() * 100));
+    QVERIFY(obraz.save(QDir(folder).filePath(nazwa + "-" + skala + ".png")));
+}
+
+}  // namespace
+
+class TestWygladu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UstawAplikacjeTestu(); }
+
+    void ikona_data() {
+        QTest::addColumn<QImage>("obraz");
+        QTest::newRow("w_programie") << kwizor::IkonaProgramu().pixmap(32, 32).toImage();
+        QTest::newRow("motyw_hicolor") << QImage(QStringLiteral(KWIZOR_ZASOBY "/kwizor.png"));
+    }
+
+    void ikona() {
+        QFETCH(QImage, obraz);
+        QCOMPARE(obraz.size(), QSize(32, 32));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb p = obraz.pixel(x, y);
+                const QRgb oczekiwany = WLiterze(y, x) ? qRgba(255, 255, 0, 255) : 0;
+                if ((qAlpha(p) == 0 ? 0 : p) != oczekiwany)
+                    QFAIL(qPrintable(QStringLiteral("piksel w wierszu %1, kolumnie %2: %3").arg(y).arg(x).arg(p, 8, 16)));
+            }
+    }
+
+    void ikonaOkien() {
+        Test glowne;
+        frmAbout oProgramie;
+        for (QWidget* okno : {static_cast<QWidget*>(&glowne), static_cast<QWidget*>(&oProgramie)})
+            QCOMPARE(okno->windowIcon().pixmap(32, 32).toImage(), kwizor::IkonaProgramu().pixmap(32, 32).toImage());
+    }
+
+    // Every fixed caption fits its box in the font the windows use.
+    void napisyMieszczaSie_data() {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QString>("nazwa");
+        for (const char* n : {"Label1", "Label2", "Label3", "NumerPytania", "Punkty"}) QTest::newRow(n) << "Test" << n;
+        for (const char* n : {"lblTitle", "lblVersion", "lblDescription", "lblDisclaimer"})
+            QTest::newRow(n) << "frmAbout" << n;
+    }
+
+    void napisyMieszczaSie() {
+        QFETCH(QString, okno);
+        QFETCH(QString, nazwa);
+        Test glowne;
+        frmAbout oProgramie;
+        QWidget* w = okno == "Test" ? static_cast<QWidget*>(&glowne) : static_cast<QWidget*>(&oProgramie);
+        const auto* etykieta = w->findChild<QLabel*>(nazwa);
+        QVERIFY(etykieta);
+        QVERIFY2(Miesci(etykieta), qPrintable(etykieta->text()));
+    }
+
+    void przyciskiMieszczaSie() {
+        frmAbout okno;
+        const auto* ok = okno.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) < ok->width());
+        const auto* strona = okno.findChild<PrzyciskZawijany*>(QStringLiteral("cmdSysInfo"));
+        QVERIFY(!strona->uklad().skrocony);
+        QCOMPARE(strona->uklad().wiersze.join(' '), strona->tekst());
+    }
+
+    // Captions laid out in a button-sized box (127 x 23 px, as inside an
+    // answer button).
+    void ukladNapisu_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("najwiecejWierszy");  // lines expected at most
+        QTest::addColumn<bool>("skrocony");
+        QTest::newRow("pusty") << QString() << 0 << false;
+        QTest::newRow("krotki") << "Tak" << 1 << false;
+        QTest::newRow("dwa_wiersze") << QStringLiteral("Kasprowy Wierch w Tatrach") << 2 << false;
+        QTest::newRow("za_dlugi") << QStringLiteral("Bo łąki wokół źródeł ocieniają gęste świerki i jodły górskie")
+                                  << 2 << true;
+        QTest::newRow("jedno_dlugie_slowo") << QStringLiteral("Konstantynopolitańczykowianeczka") << 2 << true;
+        QTest::newRow("podzial_wiersza") << QStringLiteral("Tak\r\nalbo nie") << 2 << false;
+    }
+
+    void ukladNapisu() {
+        QFETCH(QString, tekst);
+        QFETCH(int, najwiecejWierszy);
+        QFETCH(bool, skrocony);
+        QFont bazowa = QApplication::font();
+        bazowa.setPointSizeF(8);
+        const QSize miejsce(127, 23);
+        const kwizor::UkladNapisu u = kwizor::RozlozNapis(tekst, bazowa, miejsce, 7);
+        QCOMPARE(u.skrocony, skrocony);
+        QVERIFY(u.wiersze.size() <= najwiecejWierszy);
+        QVERIFY(u.czcionka.pointSizeF() >= 7 && u.czcionka.pointSizeF() <= 8);
+        const QFontMetrics miary(u.czcionka);
+        QVERIFY(miary.height() + (u.wiersze.size() - 1) * miary.lineSpacing() <= miejsce.height() ||
+                u.wiersze.size() <= 1);
+        for (const QString& w : u.wiersze) QVERIFY2(miary.horizontalAdvance(w) <= miejsce.width(), qPrintable(w));
+        if (skrocony) {
+            // Cut short: the rest ends in "…", or a word too long for a line
+            // is broken inside; the tooltip then has the caption whole.
+            QString pokazane = u.wiersze.join(QString()), bezSpacji = tekst;
+            pokazane.remove(' ');
+            bezSpacji.remove(' ');
+            QVERIFY(u.wiersze.last().endsWith(QChar(0x2026)) || pokazane == bezSpacji);
+        } else {
+            QString bezPodzialow = tekst;
+            bezPodzialow.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            QCOMPARE(u.wiersze.join(' '), bezPodzialow);
+        }
+    }
+
+    // Pictures of both windows with long Polish texts.
+    void zrzuty() {
+        Test glowne;
+        glowne.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&glowne));
+        Zapisz(glowne, QStringLiteral("test-poczatek"));
+        QVERIFY(glowne.WczytajIRozpocznij(Dane("dlugie.tst")));
+        Zapisz(glowne, QStringLiteral("test-dlugie"));
+        glowne.Odp_Click(0);
+        Zapisz(glowne, QStringLiteral("test-pytanie2"));
+        glowne.Odp_Click(0);
+        Zapisz(glowne, QStringLiteral("test-koniec"));
+        frmAbout oProgramie;
+        oProgramie.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oProgramie));
+        Zapisz(oProgramie, QStringLiteral("frmAbout"));
+    }
+};
+
+QTEST_MAIN(TestWygladu)
+#include "test_wyglad.moc"
