@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
@@ -24,6 +25,12 @@ QString Nadrzedny(const QString& sciezka) {
     return wyzej;
 }
 
+// One step of the chain: enough to see the levels, little enough that a deep
+// folder's name still shows.
+int Wciecie(const QFontMetrics& miara) {
+    return miara.averageCharWidth() + 4;
+}
+
 }  // namespace
 
 ListaFolderow::ListaFolderow(QWidget* parent) : QTreeWidget(parent), korzen_(KorzenWoluminu) {
@@ -33,7 +40,7 @@ ListaFolderow::ListaFolderow(QWidget* parent) : QTreeWidget(parent), korzen_(Kor
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
     setUniformRowHeights(true);
-    setIndentation(fontMetrics().averageCharWidth() * 2);
+    setIndentation(Wciecie(fontMetrics()));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Long folder names widen the column and bring a horizontal scroll bar
@@ -41,6 +48,11 @@ ListaFolderow::ListaFolderow(QWidget* parent) : QTreeWidget(parent), korzen_(Kor
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* it) { otworz(it); });
+}
+
+void ListaFolderow::changeEvent(QEvent* e) {
+    QTreeWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) setIndentation(Wciecie(fontMetrics()));
 }
 
 bool ListaFolderow::DaSieCzytac(const QString& sciezka) {

@@ -40,6 +40,9 @@ public:
 signals:
     void Change();
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void zbuduj(const QString& sciezka);
     void otworz(QTreeWidgetItem* folder);

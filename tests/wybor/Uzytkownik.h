@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollBar>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QPointer>
@@ -30,7 +32,9 @@ public:
         QObject::connect(zegar, &QTimer::timeout, [=] {
             QWidget* wierzch = QApplication::activeModalWidget();
             T* okno = qobject_cast<T*>(wierzch);
-            if (okno && okno->isVisible() && (nazwa.isEmpty() || okno->objectName() == nazwa)) {
+            // Acts once the window is up and has the keyboard, as a person would.
+            if (okno && okno->isVisible() && okno->isActiveWindow() &&
+                (nazwa.isEmpty() || okno->objectName() == nazwa)) {
                 zegar->stop();
                 *wykonane = true;
                 akcja(okno);
@@ -61,9 +65,19 @@ private:
     std::shared_ptr<bool> wykonane_;
 };
 
-// A double click as the system delivers it: press, release, double click,
-// release. (A double-click event alone counts only as a press.)
-inline void Dwuklik(QWidget* cel, QPoint miejsce) {
-    QTest::mouseClick(cel, Qt::LeftButton, {}, miejsce);
-    QTest::mouseDClick(cel, Qt::LeftButton, {}, miejsce);
+// Clicks an entry of a list or tree as a person does: first scrolls it into
+// view, then clicks the visible part of it. A double click comes as the system
+// delivers one: press, release, double click, release (a double-click event
+// alone counts only as a press).
+inline void KliknijWpis(QAbstractItemView* widok, const QModelIndex& wpis, bool dwukrotnie = false,
+                        Qt::KeyboardModifiers klawisze = {}) {
+    widok->scrollTo(wpis);
+    QRect miejsce = widok->visualRect(wpis);
+    if (!widok->viewport()->rect().intersects(miejsce)) {
+        widok->horizontalScrollBar()->setValue(widok->horizontalScrollBar()->value() + miejsce.left());
+        miejsce = widok->visualRect(wpis);
+    }
+    const QPoint cel = (miejsce & widok->viewport()->rect()).center();
+    QTest::mouseClick(widok->viewport(), Qt::LeftButton, klawisze, cel);
+    if (dwukrotnie) QTest::mouseDClick(widok->viewport(), Qt::LeftButton, klawisze, cel);
 }

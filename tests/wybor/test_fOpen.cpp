@@ -80,8 +80,7 @@ void TestfOpen::pokaz(fOpen& okno) {
 void TestfOpen::otworzFolder(fOpen& okno, const QString& tekst) {
     const auto znalezione = okno.Dir1->findItems(tekst, Qt::MatchExactly | Qt::MatchRecursive);
     QVERIFY2(!znalezione.isEmpty(), qPrintable(tekst));
-    const QPoint srodek = okno.Dir1->visualItemRect(znalezione.first()).center();
-    Dwuklik(okno.Dir1->viewport(), srodek);
+    KliknijWpis(okno.Dir1, okno.Dir1->indexFromItem(znalezione.first()), true);
 }
 
 // Picks entry `indeks` of the drive list from its pop-up, with a click.
@@ -200,8 +199,7 @@ void TestfOpen::ponowneOtwarcieJakZostawiono() {
     otworzFolder(okno, QDir::toNativeSeparators(T + "/dysk"));
     otworzFolder(okno, "Zestawy");
     QCOMPARE(okno.File1->nazwaPliku(), "a.tst");
-    QTest::mouseClick(okno.File1->viewport(), Qt::LeftButton, {},
-                      okno.File1->visualItemRect(okno.File1->item(1)).center());
+    KliknijWpis(okno.File1, okno.File1->model()->index(1, 0));
     QCOMPARE(okno.File1->nazwaPliku(), "b.tst");
     QTest::mouseClick(okno.Command1, Qt::LeftButton);
     QVERIFY(!okno.isVisible());
@@ -233,8 +231,7 @@ void TestfOpen::okBezWybranegoPliku() {
         QCOMPARE(okno.Dir1->sciezka(), T + "/dysk/pusty");
         QCOMPARE(okno.File1->liczbaPlikow(), 0);
     } else {
-        const QPoint pierwszy = okno.File1->visualItemRect(okno.File1->item(0)).center();
-        QTest::mouseClick(okno.File1->viewport(), Qt::LeftButton, Qt::ControlModifier, pierwszy);
+        KliknijWpis(okno.File1, okno.File1->model()->index(0, 0), false, Qt::ControlModifier);
     }
     QCOMPARE(okno.File1->nazwaPliku(), QString());
     QVERIFY(!okno.Command1->isEnabled());
@@ -249,8 +246,7 @@ void TestfOpen::okBezWybranegoPliku() {
         otworzFolder(okno, QDir::toNativeSeparators(T + "/dysk"));
         otworzFolder(okno, "program");
     }
-    QTest::mouseClick(okno.File1->viewport(), Qt::LeftButton, {},
-                      okno.File1->visualItemRect(okno.File1->item(0)).center());
+    KliknijWpis(okno.File1, okno.File1->model()->index(0, 0));
     QVERIFY(okno.Command1->isEnabled());
     QTest::mouseClick(okno.Command1, Qt::LeftButton);
     QCOMPARE(okno.Tag(), "1");

@@ -220,7 +220,7 @@ void TestListy::listaFolderowOtwieraFolder() {
     QTreeWidgetItem* cel = Folder(lista, folder.isEmpty() ? QDir::toNativeSeparators(T) : folder);
     QVERIFY(cel);
     if (dwuklik) {
-        Dwuklik(lista.viewport(), lista.visualItemRect(cel).center());
+        KliknijWpis(&lista, lista.indexFromItem(cel), true);
     } else {
         lista.setCurrentItem(cel);
         QTest::keyClick(&lista, Qt::Key_Return);
@@ -280,7 +280,7 @@ void TestListy::listaFolderowPoZniknieciuFolderuIdzieWyzej() {
     QSignalSpy zmiana(&lista, &ListaFolderow::Change);
 
     QTreeWidgetItem* k2 = Folder(lista, "k 2");
-    Dwuklik(lista.viewport(), lista.visualItemRect(k2).center());
+    KliknijWpis(&lista, lista.indexFromItem(k2), true);
 
     QCOMPARE(zmiana.count(), 1);
     QCOMPARE(lista.sciezka(), T + sciezka);
