@@ -1,13 +1,22 @@
 #include "ListaDyskow.h"
 
+#include <QAbstractItemView>
 #include <QDir>
+#include <QScreen>
+#include <QStyle>
+#include <QStylePainter>
 
+#include <algorithm>
 #include <utility>
 
 ListaDyskow::ListaDyskow(ZrodloWoluminow zrodlo, QWidget* parent)
     : QComboBox(parent), zrodlo_(std::move(zrodlo)) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    connect(this, &QComboBox::currentIndexChanged, this, [this] { emit Change(); });
+    view()->setTextElideMode(Qt::ElideMiddle);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        setToolTip(dysk());
+        emit Change();
+    });
     wypelnij();
 }
 
@@ -62,4 +71,22 @@ void ListaDyskow::ustawDysk(const QString& sciezka) {
 QString ListaDyskow::korzenDla(const QString& sciezka) const {
     const QString korzen = WoluminZawierajacy(woluminy(), sciezka);
     return korzen.isEmpty() ? KorzenWoluminu(sciezka) : korzen;
+}
+
+void ListaDyskow::paintEvent(QPaintEvent*) {
+    // A long mount path loses its middle, not its end, which names the volume.
+    QStylePainter p(this);
+    QStyleOptionComboBox opcje;
+    initStyleOption(&opcje);
+    p.drawComplexControl(QStyle::CC_ComboBox, opcje);
+    const QRect miejsce = style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, this);
+    opcje.currentText = fontMetrics().elidedText(opcje.currentText, Qt::ElideMiddle, miejsce.width() - 2);
+    p.drawControl(QStyle::CE_ComboBoxLabel, opcje);
+}
+
+void ListaDyskow::showPopup() {
+    const int potrzeba = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    view()->setMinimumWidth(std::min(potrzeba, screen() ? screen()->availableGeometry().width() / 2 : potrzeba));
+    QComboBox::showPopup();
 }

@@ -33,8 +33,14 @@ public:
     // volume root for it; the folder list starts its chain there.
     QString korzenDla(const QString& sciezka) const;
 
+    // The pop-up is as wide as its longest entry needs, within the screen.
+    void showPopup() override;
+
 signals:
     void Change();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QStringList woluminy() const;

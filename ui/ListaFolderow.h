@@ -42,6 +42,8 @@ signals:
 
 protected:
     void changeEvent(QEvent* e) override;
+    // The chain is always open, so no folder gets an expand arrow.
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
 
 private:
     void zbuduj(const QString& sciezka);
