@@ -1,8 +1,14 @@
 #include "Kodowanie.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define KWIZOR_SSE2 1
+#endif
 
 namespace kwizor {
 namespace {
@@ -77,10 +83,26 @@ std::size_t DlugoscSekwencji(const unsigned char* p, const unsigned char* koniec
     return n;
 }
 
-bool SameAscii8(const unsigned char* p) {
-    std::uint64_t slowo;
-    std::memcpy(&slowo, p, sizeof slowo);
-    return (slowo & 0x8080808080808080ULL) == 0;
+// Number of plain ASCII bytes at the start of [p, koniec). Set files are
+// mostly ASCII even in Polish, so runs of it are skipped sixteen (or eight)
+// bytes at a step.
+inline std::size_t DlugoscAscii(const unsigned char* p, const unsigned char* koniec) {
+    const unsigned char* q = p;
+#if defined(KWIZOR_SSE2)
+    for (; koniec - q >= 16; q += 16) {
+        const auto maska =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(q))));
+        if (maska != 0) return static_cast<std::size_t>(q - p) + static_cast<std::size_t>(std::countr_zero(maska));
+    }
+#else
+    for (; koniec - q >= 8; q += 8) {
+        std::uint64_t slowo;
+        std::memcpy(&slowo, q, sizeof slowo);
+        if ((slowo & 0x8080808080808080ULL) != 0) break;
+    }
+#endif
+    while (q < koniec && *q < 0x80) ++q;
+    return static_cast<std::size_t>(q - p);
 }
 
 struct WynikSprawdzenia {
@@ -93,8 +115,13 @@ WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
     auto p = reinterpret_cast<const unsigned char*>(tekst.data());
     const auto koniec = p + tekst.size();
     while (p < koniec) {
-        if (koniec - p >= 8 && SameAscii8(p)) {
-            p += 8;
+        p += DlugoscAscii(p, koniec);
+        if (p == koniec) break;
+        // Polish letters are two-byte sequences: take them without the
+        // general checks.
+        if (*p >= 0xC2 && *p <= 0xDF && koniec - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            w.wielobajtowe = true;
+            p += 2;
             continue;
         }
         const std::size_t n = DlugoscSekwencji(p, koniec);
@@ -102,10 +129,74 @@ WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
             w.poprawne = false;
             return w;
         }
-        if (n > 1) w.wielobajtowe = true;
+        w.wielobajtowe = true;
         p += n;
     }
     return w;
+}
+
+// Length in UTF-8 of the Windows-1250 text [p, koniec).
+std::size_t DlugoscCp1250JakoUtf8(const unsigned char* p, const unsigned char* koniec) {
+    std::size_t dlugosc = 0;
+    while (p < koniec) {
+        const std::size_t ascii = DlugoscAscii(p, koniec);
+        dlugosc += ascii;
+        p += ascii;
+        for (; p < koniec && *p >= 0x80; ++p) dlugosc += Cp1250Utf8[*p - 0x80].dlugosc;
+    }
+    return dlugosc;
+}
+
+// Writes the Windows-1250 text [p, koniec) as UTF-8 at `cel`, which has room
+// for DlugoscCp1250JakoUtf8 bytes; returns how many it wrote.
+std::size_t ZapiszCp1250JakoUtf8(const unsigned char* p, const unsigned char* koniec, char* cel) {
+    char* const poczatek = cel;
+    while (p < koniec) {
+#if defined(KWIZOR_SSE2)
+        // Sixteen bytes are stored at once and only their ASCII start is
+        // kept: each byte left to read writes at least one, so the room
+        // ahead is never less than sixteen bytes.
+        if (koniec - p >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), x);
+            const auto maska = static_cast<unsigned>(_mm_movemask_epi8(x));
+            const std::size_t ascii = maska == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(maska));
+            p += ascii;
+            cel += ascii;
+            if (ascii == 16) continue;
+        } else
+#endif
+        if (std::endian::native == std::endian::little && koniec - p >= 8) {
+            // The same with eight bytes, for the end of a text (the lowest
+            // byte of the word is the first in memory).
+            std::uint64_t slowo;
+            std::memcpy(&slowo, p, sizeof slowo);
+            std::memcpy(cel, &slowo, sizeof slowo);
+            const std::uint64_t wysokie = slowo & 0x8080808080808080ULL;
+            const std::size_t ascii = wysokie == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(wysokie)) / 8;
+            p += ascii;
+            cel += ascii;
+            if (ascii == 8) continue;
+        }
+        for (; p < koniec && *p < 0x80; ++p) *cel++ = static_cast<char>(*p);
+        for (; p < koniec && *p >= 0x80; ++p) {
+            const ZnakUtf8& z = Cp1250Utf8[*p - 0x80];
+            cel[0] = z.bajty[0];
+            cel[1] = z.bajty[1];
+            if (z.dlugosc == 3) cel[2] = z.bajty[2];
+            cel += z.dlugosc;
+        }
+    }
+    return static_cast<std::size_t>(cel - poczatek);
+}
+
+// Appends the bytes [p, p + n) to `cel`. An empty text is given exactly that
+// much memory: a set's texts are stored once and kept for the whole run.
+void Dopisz(std::string& cel, const char* p, std::size_t n) {
+    if (cel.empty())
+        cel.assign(std::string(p, n));
+    else
+        cel.append(p, n);
 }
 
 }  // namespace
@@ -128,21 +219,32 @@ void DopiszJakoUtf8(std::string& cel, std::string_view tekst, Kodowanie k, bool 
     auto p = reinterpret_cast<const unsigned char*>(tekst.data());
     const auto koniec = p + tekst.size();
     if (k == Kodowanie::Utf8 && poprawneUtf8) {
-        cel.append(tekst);
+        Dopisz(cel, tekst.data(), tekst.size());
         return;
     }
+    if (k == Kodowanie::Windows1250) {
+        // Short texts, the usual ones, are decoded on the stack and copied
+        // once; longer ones are measured first and decoded in place.
+        constexpr std::size_t MaksNaStosie = 256;
+        if (tekst.size() <= MaksNaStosie) {
+            char bufor[3 * MaksNaStosie];
+            const std::size_t n = ZapiszCp1250JakoUtf8(p, koniec, bufor);
+            Dopisz(cel, bufor, n);
+        } else {
+            const std::size_t stara = cel.size();
+            cel.resize(stara + DlugoscCp1250JakoUtf8(p, koniec));
+            ZapiszCp1250JakoUtf8(p, koniec, cel.data() + stara);
+        }
+        return;
+    }
+    // A marked file with broken sequences: rare, so simply appended.
     cel.reserve(cel.size() + tekst.size() + tekst.size() / 4);
     while (p < koniec) {
-        // Runs of plain ASCII are the same in both encodings: copy them whole.
-        const auto poczatek = p;
-        while (p < koniec && *p < 0x80) ++p;
-        cel.append(reinterpret_cast<const char*>(poczatek), static_cast<std::size_t>(p - poczatek));
+        const std::size_t ascii = DlugoscAscii(p, koniec);
+        cel.append(reinterpret_cast<const char*>(p), ascii);
+        p += ascii;
         if (p == koniec) break;
-        if (k == Kodowanie::Windows1250) {
-            const ZnakUtf8& z = Cp1250Utf8[*p - 0x80];
-            cel.append(z.bajty, z.dlugosc);
-            ++p;
-        } else if (const std::size_t n = DlugoscSekwencji(p, koniec); n > 0) {
+        if (const std::size_t n = DlugoscSekwencji(p, koniec); n > 0) {
             cel.append(reinterpret_cast<const char*>(p), n);
             p += n;
         } else {
