@@ -66,7 +66,27 @@ void SprawdzMiejsce(const Polozenie& m) {
     WYMAGAJ(m.kolumna >= 1);
 }
 
-void SprawdzOdrzucenie(const WynikWczytania& w) {
+// Places found again with the item reader alone: where question `pytanie`
+// starts, and where its number stands.
+struct MiejscaPytania {
+    Polozenie poczatek;
+    Polozenie numer;
+};
+MiejscaPytania Odszukaj(std::string_view dane, int pytanie) {
+    const RozpoznaneKodowanie kod = RozpoznajKodowanie(dane);
+    CzytnikPozycji czytnik(dane, kod.poczatekTekstu);
+    std::string_view t;
+    for (int i = 1; i < pytanie; ++i)
+        for (int k = 0; k < 6; ++k) czytnik.czytaj(t);
+    MiejscaPytania m;
+    m.poczatek = PolozenieW(dane, kod.poczatekTekstu, czytnik.nastepnyZnak(), kod.kodowanie);
+    for (int k = 0; k < 6; ++k)
+        if (!czytnik.czytaj(t)) return m;
+    m.numer = PolozenieW(dane, kod.poczatekTekstu, czytnik.poczatekPozycji(), kod.kodowanie);
+    return m;
+}
+
+void SprawdzOdrzucenie(const WynikWczytania& w, std::string_view dane) {
     WYMAGAJ(w.pytania.empty());
     WYMAGAJ(w.IloscPytan == 0);
     const BladWczytania& b = *w.blad;
@@ -75,10 +95,15 @@ void SprawdzOdrzucenie(const WynikWczytania& w) {
     WYMAGAJ(b.rodzaj == RodzajBledu::BrakPytan || b.rodzaj == RodzajBledu::PoprawnaPozaZakresem);
     if (b.rodzaj == RodzajBledu::BrakPytan) {
         WYMAGAJ(b.pytanie == 1);
-        if (b.miejsce.wiersz != 0) SprawdzMiejsce(b.miejsce);
+        if (b.miejsce.wiersz != 0) {
+            SprawdzMiejsce(b.miejsce);
+            const MiejscaPytania m = Odszukaj(dane, 1);
+            WYMAGAJ(b.miejsce == (b.tekst.empty() ? m.poczatek : m.numer));
+        }
     } else {
         WYMAGAJ(b.pytanie >= 1 && b.pytanie <= MaksIloscPytan);
         SprawdzMiejsce(b.miejsce);
+        WYMAGAJ(b.miejsce == Odszukaj(dane, b.pytanie).numer);
         // The number as it stood, unless it was too long to quote whole.
         if (!b.tekst.ends_with("…")) {
             const OdczytanaLiczba liczba = CzytajLiczbe(b.tekst);
@@ -92,7 +117,8 @@ void SprawdzOdrzucenie(const WynikWczytania& w) {
     WYMAGAJ(PoprawneUtf8(opis));
 }
 
-void SprawdzTabele(const WynikWczytania& w, std::size_t rozmiar) {
+void SprawdzTabele(const WynikWczytania& w, std::string_view dane) {
+    const std::size_t rozmiar = dane.size();
     WYMAGAJ(w.IloscPytan >= 1 && w.IloscPytan <= MaksIloscPytan);
     WYMAGAJ(w.pytania.size() == static_cast<std::size_t>(w.IloscPytan) + 1);
     WYMAGAJ(w.pytania[0] == Pytanie{});
@@ -110,6 +136,8 @@ void SprawdzTabele(const WynikWczytania& w, std::size_t rozmiar) {
     if (const auto& p = w.pominieto) {
         WYMAGAJ(p->pytanie == w.IloscPytan + 1);
         SprawdzMiejsce(p->miejsce);
+        const MiejscaPytania m = Odszukaj(dane, p->pytanie);
+        WYMAGAJ(p->miejsce == (p->powod == PowodPominiecia::LiczbaPozaZakresem ? m.numer : m.poczatek));
         WYMAGAJ(!OpisPowodu(p->powod).empty());
         WYMAGAJ(PoprawneUtf8(p->tekst));
         WYMAGAJ(p->tekst.size() <= MaksDlugoscKomunikatu);
@@ -182,9 +210,9 @@ void SprawdzZestaw(const std::uint8_t* dane, std::size_t rozmiar) {
     const WynikWczytania w = WczytajZestawZDanych(bajty);
     if (bajty.starts_with("\xEF\xBB\xBF")) WYMAGAJ(w.kodowanie == Kodowanie::Utf8);
     if (!w.udane()) {
-        SprawdzOdrzucenie(w);
+        SprawdzOdrzucenie(w, bajty);
         return;
     }
-    SprawdzTabele(w, rozmiar);
+    SprawdzTabele(w, bajty);
     SprawdzQuiz(w, dane, rozmiar);
 }
