@@ -198,9 +198,7 @@ private slots:
                 tytul = w->windowTitle();
                 QTest::keyClick(w, static_cast<Qt::Key>(klawisz));
             });
-            // Offscreen has no window manager to hand the focus back.
-            okno.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&okno));
+            QVERIFY(Aktywuj(okno));
             QTest::keyClick(&okno, Qt::Key_A, Qt::ControlModifier);
             QVERIFY(zamknij.wykonane());
             QCOMPARE(tytul, QStringLiteral("O programie Kwizor"));
@@ -355,6 +353,30 @@ private slots:
         });
         QVERIFY(zakonczyl);
         QVERIFY(!okno.isVisible());
+    }
+
+    // Ending the program unloads the chooser, which stays hidden between
+    // showings once made.
+    void koniecUsuwaWybor() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QPointer<QDialog> wybor;
+        {
+            NaOknieModalnym anuluj([&](QWidget* w) {
+                wybor = qobject_cast<QDialog*>(w);
+                QTest::keyClick(w, Qt::Key_Escape);
+                if (w->isVisible()) w->hide();
+            });
+            QTest::keyClick(&okno, Qt::Key_O, Qt::ControlModifier);
+            QVERIFY(anuluj.wykonane());
+        }
+        QVERIFY(wybor);
+        QCOMPARE(wybor->objectName(), QStringLiteral("fOpen"));
+        QVERIFY(!wybor->isVisible());
+        QVERIFY(Aktywuj(okno));
+        QVERIFY(KonczyProgram([&] { QTest::keyClick(&okno, Qt::Key_F12); }));
+        QVERIFY(wybor.isNull());
     }
 
     // A screen reader hears every caption and value as it is on screen.
