@@ -135,6 +135,18 @@ private:
         return s;
     }
 
+    // The offending text, as a message quotes it: a number written with
+    // megabytes of digits or spaces is cut short, so that the message stays
+    // readable and small.
+    std::string doKomunikatu(std::string_view t) const {
+        constexpr std::size_t Maks = 40;
+        if (t.size() <= Maks) return naUtf8(t);
+        std::size_t n = Maks;
+        if (kod_.kodowanie == Kodowanie::Utf8)
+            while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+        return naUtf8(t.substr(0, n)) + "…";
+    }
+
     // First pass: count the complete, readable questions at the start of the
     // file. Whatever ends the count is kept, so the set's author can be told.
     std::int16_t policz() {
@@ -156,7 +168,7 @@ private:
             }
             if (CzytajLiczbe(t).pozaZakresem) {
                 wynik_.pominieto = Pominiecie{PowodPominiecia::LiczbaPozaZakresem, numer,
-                                              miejsce(czytnik.poczatekPozycji()), naUtf8(t)};
+                                              miejsce(czytnik.poczatekPozycji()), doKomunikatu(t)};
                 break;
             }
             ++ilosc;
@@ -187,7 +199,7 @@ private:
             const std::int16_t numer = CzytajLiczbe(t).wartosc;
             if (numer < 0 || numer > 255) {
                 wynik_.blad = BladWczytania{RodzajBledu::PoprawnaPozaZakresem, i,
-                                            licznik.miejsce(czytnik.poczatekPozycji()), naUtf8(t)};
+                                            licznik.miejsce(czytnik.poczatekPozycji()), doKomunikatu(t)};
                 return;
             }
             p.Poprawna = static_cast<std::uint8_t>(numer);
