@@ -1,0 +1,155 @@
+#include "WrogiePliki.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string_view>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using kwizor::RodzajBledu;
+
+constexpr std::string_view TrzyPytania =
+    "\"Stolica Polski?\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n"
+    "\"Ile nóg ma pająk?\",\"6\",\"8\",\"10\",\"4\",2\r\n"
+    "\"Najdłuższa rzeka, która płynie przez Polskę?\",\"Odra\",\"Warta\",\"Wisła\",\"Bug\",3\r\n";
+
+fs::path Zapisz(const fs::path& sciezka, std::string_view dane) {
+    std::ofstream wy(sciezka, std::ios::binary);
+    wy.write(dane.data(), static_cast<std::streamsize>(dane.size()));
+    if (!wy) throw std::runtime_error("nie można zapisać " + sciezka.string());
+    return sciezka;
+}
+
+// `poczatek`, then `porcja` `razy` times over, then `koniec`; written about
+// a megabyte at a time.
+fs::path ZapiszPowtorzone(const fs::path& sciezka, std::string_view poczatek, std::string_view porcja,
+                          std::size_t razy, std::string_view koniec = {}) {
+    std::ofstream wy(sciezka, std::ios::binary);
+    wy.write(poczatek.data(), static_cast<std::streamsize>(poczatek.size()));
+    const std::size_t wBloku = std::max<std::size_t>(1, (1u << 20) / porcja.size());
+    std::string blok;
+    for (std::size_t i = 0; i < wBloku; ++i) blok += porcja;
+    for (std::size_t zapisane = 0; zapisane < razy;) {
+        const std::size_t n = std::min(wBloku, razy - zapisane);
+        wy.write(blok.data(), static_cast<std::streamsize>(n * porcja.size()));
+        zapisane += n;
+    }
+    wy.write(koniec.data(), static_cast<std::streamsize>(koniec.size()));
+    if (!wy) throw std::runtime_error("nie można zapisać " + sciezka.string());
+    return sciezka;
+}
+
+std::vector<WrogiPlik> Utworz() {
+    std::vector<WrogiPlik> p;
+
+    p.push_back({"szum_binarny", [](const fs::path& k) {
+                     std::mt19937 los(1250);
+                     std::string dane(256 * 1024, '\0');
+                     for (char& c : dane) c = static_cast<char>(los());
+                     return Zapisz(k / "szum.tst", dane);
+                 }, std::nullopt, -1, false});
+    p.push_back({"same_bajty_nul", [](const fs::path& k) {
+                     return ZapiszPowtorzone(k / "nul.tst", {}, std::string_view("\0", 1), 1u << 20);
+                 }, RodzajBledu::BrakPytan});
+    p.push_back({"nul_w_tekstach", [](const fs::path& k) {
+                     using namespace std::string_view_literals;
+                     return Zapisz(k / "nul_w_tekstach.tst",
+                                   "\"Pyta\0nie\",a\0,\0b,c,d,1\r\n\"Drugie\",a,b,c,d\0,2\r\nx,y,z,w,v,3\r\n"sv);
+                 }, std::nullopt, 3, false});
+    // 100 MB in one item: no comma, no line break, nothing else.
+    p.push_back({"sto_mb_bez_przecinka", [](const fs::path& k) {
+                     return ZapiszPowtorzone(k / "jedna_pozycja.tst", {}, "Ala ma kota ", (100u << 20) / 12);
+                 }, RodzajBledu::BrakPytan});
+    // A million lines of questions: the set is cut at the largest count a
+    // set can have.
+    p.push_back({"milion_wierszy", [](const fs::path& k) {
+                     return ZapiszPowtorzone(k / "milion.tst", {}, "Pytanie,a,b,c,d,1\r\n", 1'000'000);
+                 }, std::nullopt, 32767, true});
+    p.push_back({"niezamkniety_cudzyslow_na_poczatku", [](const fs::path& k) {
+                     return Zapisz(k / "cudzyslow.tst", "\"Pytanie bez końca, a, b, c, d, 1");
+                 }, RodzajBledu::BrakPytan});
+    // The quote ends at the line break, so its line is one item and every
+    // question after it slides by one item; the last one is left incomplete.
+    p.push_back({"niezamkniety_cudzyslow_przed_zestawem", [](const fs::path& k) {
+                     return Zapisz(k / "cudzyslow_przed.tst", std::string("\"Zaczęte, a, b\r\n") + std::string(TrzyPytania));
+                 }, std::nullopt, 3, true});
+    p.push_back({"zle_utf8_po_bom", [](const fs::path& k) {
+                     return Zapisz(k / "zle_utf8.tst",
+                                   "\xEF\xBB\xBF\"Za\xC5\xBC\xC3\x28\xF3\xB3\xE6\",\xFF\xFE,b,c,d,1\r\n\"Dobre\",a,b,c,d,2\r\n");
+                 }, std::nullopt, 2, false});
+    p.push_back({"potok_fifo", [](const fs::path& k) {
+                     const fs::path sciezka = k / "potok.tst";
+                     if (::mkfifo(sciezka.c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
+                     return sciezka;
+                 }, RodzajBledu::NieJestPlikiem});
+    p.push_back({"petla_dowiazan", [](const fs::path& k) {
+                     fs::create_symlink(k / "b.tst", k / "a.tst");
+                     fs::create_symlink(k / "a.tst", k / "b.tst");
+                     return k / "a.tst";
+                 }, RodzajBledu::BladOdczytu});
+    p.push_back({"plik_usuniety_po_wyborze", [](const fs::path& k) {
+                     const fs::path sciezka = Zapisz(k / "usuniety.tst", TrzyPytania);
+                     fs::remove(sciezka);
+                     return sciezka;
+                 }, RodzajBledu::BrakPliku});
+    p.push_back({"nazwa_z_powloka", [](const fs::path& k) {
+                     return Zapisz(k / "zestaw ąęłóż $(touch x) ; ' \" `touch y` & | > z.tst", TrzyPytania);
+                 }, std::nullopt, 3, false});
+    p.push_back({"folder", [](const fs::path& k) {
+                     fs::create_directory(k / "folder.tst");
+                     return k / "folder.tst";
+                 }, RodzajBledu::NieJestPlikiem});
+    p.push_back({"urzadzenie_bez_konca", [](const fs::path&) { return fs::path("/dev/zero"); },
+                 RodzajBledu::NieJestPlikiem});
+    // Sparse, so it takes no disk space: refused before it is read.
+    p.push_back({"ponad_512_mb", [](const fs::path& k) {
+                     const fs::path sciezka = Zapisz(k / "ogromny.tst", TrzyPytania);
+                     fs::resize_file(sciezka, 600ull << 20);
+                     return sciezka;
+                 }, RodzajBledu::ZaDuzy});
+    // A number of ten million digits: the message quotes only its start.
+    p.push_back({"liczba_dziesiec_mb", [](const fs::path& k) {
+                     return ZapiszPowtorzone(k / "liczba.tst", std::string(TrzyPytania) + "a,b,c,d,e,", "9",
+                                             10u << 20, "\r\n");
+                 }, std::nullopt, 3, true});
+    p.push_back({"numer_300_i_dziesiec_mb_spacji", [](const fs::path& k) {
+                     return ZapiszPowtorzone(k / "spacje.tst", std::string(TrzyPytania) + "a,b,c,d,e,\"300", " ",
+                                             10u << 20, "\"\r\n");
+                 }, RodzajBledu::PoprawnaPozaZakresem});
+    // Far past the first megabytes, where the loader has already given the
+    // file's memory back: the place of the error must still be right.
+    p.push_back({"numer_300_po_trzydziestu_tysiacach", [](const fs::path& k) {
+                     return ZapiszPowtorzone(k / "pozno.tst", {},
+                                             "\"Pytanie o ąę, dość długie, żeby plik urósł ponad trzy megabajty\","
+                                             "\"a\",\"b, c\",d,e,4\r\n",
+                                             30'000, "\"Ostatnie\",a,b,c,d,300\r\n");
+                 }, RodzajBledu::PoprawnaPozaZakresem});
+    return p;
+}
+
+}  // namespace
+
+const std::vector<WrogiPlik>& WrogiePliki() {
+    static const std::vector<WrogiPlik> pliki = Utworz();
+    return pliki;
+}
+
+fs::path UtworzDobryZestaw(const fs::path& katalog) { return Zapisz(katalog / "dobry.tst", TrzyPytania); }
+
+KatalogTymczasowy::KatalogTymczasowy() {
+    std::string wzor = (fs::temp_directory_path() / "kwizor-odpornosc-XXXXXX").string();
+    if (::mkdtemp(wzor.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    sciezka_ = wzor;
+}
+
+KatalogTymczasowy::~KatalogTymczasowy() {
+    std::error_code blad;
+    fs::remove_all(sciezka_, blad);
+}
