@@ -1,69 +1,17 @@
 // The main window driven as a user drives it: keys, clicks and menus.
 
-#include <QAccessible>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
-#include <QTextDocument>
 #include <QWindow>
 
-#include "Komunikaty.h"
+#include "OknoTestu.h"
 #include "Pomocnicze.h"
-#include "PrzyciskZawijany.h"
-#include "Test.h"
 #include "Twipy.h"
-#include "frmAbout.h"
 
 namespace {
-
-// What the quiz shows, one entry per caption and flag, so that a failed
-// comparison names the part that differs.
-QStringList Stan(const Test& okno) {
-    QStringList stan{
-        QStringLiteral("pytanie=") + okno.findChild<QLabel*>(QStringLiteral("Pytanko"))->text(),
-        QStringLiteral("numer=") + okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(),
-        QStringLiteral("punkty=") + okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text(),
-    };
-    for (int k = 0; k < 4; ++k) {
-        const auto* p = okno.findChild<PrzyciskZawijany*>(QStringLiteral("Odp%1").arg(k));
-        stan << QStringLiteral("odp%1=%2 %3")
-                    .arg(k)
-                    .arg(p->tekst(), p->isEnabled() ? QStringLiteral("wł.") : QStringLiteral("wył."));
-    }
-    return stan;
-}
-
-PrzyciskZawijany* Przycisk(const Test& okno, int k) {
-    return okno.findChild<PrzyciskZawijany*>(QStringLiteral("Odp%1").arg(k));
-}
-
-QString NazwaDostepna(QObject* obiekt) {
-    QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(obiekt);
-    return dostep ? dostep->text(QAccessible::Name) : QStringLiteral("<brak>");
-}
-
-QString OpisDostepny(QObject* obiekt) {
-    QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(obiekt);
-    return dostep ? dostep->text(QAccessible::Description) : QStringLiteral("<brak>");
-}
-
-enum class Sposob { Klikniecie, Klawisz, KlawiszNumeryczny };
-
-void Odpowiedz(Test& okno, int k, Sposob sposob) {
-    const auto klawisz = static_cast<Qt::Key>(Qt::Key_1 + k);
-    switch (sposob) {
-    case Sposob::Klikniecie: QTest::mouseClick(Przycisk(okno, k), Qt::LeftButton); break;
-    case Sposob::Klawisz: QTest::keyClick(&okno, klawisz); break;
-    case Sposob::KlawiszNumeryczny: QTest::keyClick(&okno, klawisz, Qt::KeypadModifier); break;
-    }
-}
 
 // Runs `dzialanie` in the application's event loop and tells whether the
 // program asked to end (QCoreApplication::exit(0)) within a few seconds.
@@ -259,20 +207,6 @@ private slots:
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("2"));
     }
 
-    void tabulacjaPoOdpowiedziach() {
-        Test okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
-        Przycisk(okno, 0)->setFocus();
-        for (int k = 1; k < 4; ++k) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), Przycisk(okno, k));
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Przycisk(okno, 0));
-    }
-
     // A set that cannot be used is refused with a message, and the quiz on
     // screen carries on as if nothing had happened.
     void nieudaneWczytanie_data() {
@@ -379,103 +313,6 @@ private slots:
         QVERIFY(wybor.isNull());
     }
 
-    // A screen reader hears every caption and value as it is on screen.
-    void dostepnosc() {
-        Test okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
-        Odpowiedz(okno, 1, Sposob::Klikniecie);
-        const QList<QPair<QString, QString>> oczekiwane{
-            {"Label1", "Numer pytania"},
-            {"NumerPytania", "2"},
-            {"Label2", QStringLiteral("Liczba punktów")},
-            {"Punkty", "1"},
-            {"Label3", "Pytanie:"},
-            {"Pytanko", "Stolica Polski to:"},
-            {"Odp0", QStringLiteral("Kraków")},
-            {"Odp1", "Gniezno"},
-            {"Odp2", QStringLiteral("Poznań")},
-            {"Odp3", "Warszawa"},
-        };
-        for (const auto& [nazwa, tekst] : oczekiwane)
-            QCOMPARE(NazwaDostepna(okno.findChild<QWidget*>(nazwa)), tekst);
-    }
-
-    // Answers and questions are shown letter for letter: "&" is no mnemonic
-    // and "<b>" no markup.
-    void znakiSpecjalne() {
-        Test okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("znaki.tst")));
-        QCOMPARE(NazwaDostepna(okno.findChild<QLabel*>(QStringLiteral("Pytanko"))),
-                 QStringLiteral("Czy 2 < 3, a <b>to</b> pogrubienie?"));
-        const QStringList odpowiedzi{"Tom & Jerry", "&Tak", "A<br>B", "Nie"};
-        for (int k = 0; k < 4; ++k) {
-            QCOMPARE(Przycisk(okno, k)->tekst(), odpowiedzi[k]);
-            QCOMPARE(NazwaDostepna(Przycisk(okno, k)), odpowiedzi[k]);
-            QCOMPARE(Przycisk(okno, k)->uklad().wiersze.join(' '), odpowiedzi[k]);
-        }
-        QTest::keyClick(&okno, Qt::Key_T, Qt::AltModifier);
-        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("1"));
-    }
-
-    // A long answer wraps; one that still does not fit is cut short and is
-    // then whole in the tooltip and the accessible description.
-    void dlugieOdpowiedzi() {
-        Test okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("dlugie.tst")));
-        int skrocone = 0;
-        for (int k = 0; k < 4; ++k) {
-            PrzyciskZawijany* p = Przycisk(okno, k);
-            QCOMPARE(NazwaDostepna(p), p->tekst());
-            if (p->uklad().skrocony) {
-                ++skrocone;
-                QCOMPARE(OpisDostepny(p), p->tekst());
-                QTextDocument podpowiedz;
-                podpowiedz.setHtml(p->toolTip());
-                QCOMPARE(podpowiedz.toPlainText(), p->tekst());
-            } else {
-                QCOMPARE(p->toolTip(), QString());
-                QCOMPARE(p->uklad().wiersze.join(' '), p->tekst());
-            }
-        }
-        QVERIFY(skrocone > 0);  // ~60 letters cannot fit a 129 x 25 px button
-        // The question scrolls inside its box rather than being cut off.
-        auto* obszar = okno.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"));
-        auto* pytanko = okno.findChild<QLabel*>(QStringLiteral("Pytanko"));
-        QTRY_VERIFY(obszar->verticalScrollBar()->maximum() > 0);
-        QVERIFY(pytanko->height() >= pytanko->heightForWidth(pytanko->width()));
-
-        // The next, shorter answers fit again and lose their tooltips.
-        Odpowiedz(okno, 0, Sposob::Klikniecie);
-        QCOMPARE(Przycisk(okno, 0)->tekst(), QStringLiteral("Rysy"));
-        QCOMPARE(Przycisk(okno, 0)->toolTip(), QString());
-        QCOMPARE(OpisDostepny(Przycisk(okno, 0)), QString());
-        QTRY_COMPARE(obszar->verticalScrollBar()->maximum(), 0);
-    }
-
-    // Question numbers past 999 widen their label instead of being cut off.
-    void duzeNumery() {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString sciezka = folder.filePath(QStringLiteral("duzy.tst"));
-        QFile plik(sciezka);
-        QVERIFY(plik.open(QIODevice::WriteOnly));
-        for (int i = 1; i <= 1200; ++i) plik.write(QByteArray("\"P") + QByteArray::number(i) + "\",a,b,c,d,1\r\n");
-        plik.close();
-        Test okno;
-        okno.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(sciezka));
-        for (int i = 0; i < 1110; ++i) okno.Odp_Click(0);
-        auto* numer = okno.findChild<QLabel*>(QStringLiteral("NumerPytania"));
-        QCOMPARE(numer->text(), QStringLiteral("1111"));
-        QVERIFY(numer->width() >= numer->fontMetrics().horizontalAdvance(numer->text()));
-    }
 };
 
 QTEST_MAIN(TestOknaGlownego)

@@ -1,0 +1,53 @@
+#pragma once
+
+// Reading the main window as a user sees it, and answering as a user does.
+
+#include <QAccessible>
+#include <QLabel>
+#include <QStringList>
+#include <QTest>
+
+#include "PrzyciskZawijany.h"
+#include "Test.h"
+
+// What the quiz shows, one entry per caption and flag, so that a failed
+// comparison names the part that differs.
+inline QStringList Stan(const Test& okno) {
+    QStringList stan{
+        QStringLiteral("pytanie=") + okno.findChild<QLabel*>(QStringLiteral("Pytanko"))->text(),
+        QStringLiteral("numer=") + okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(),
+        QStringLiteral("punkty=") + okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text(),
+    };
+    for (int k = 0; k < 4; ++k) {
+        const auto* p = okno.findChild<PrzyciskZawijany*>(QStringLiteral("Odp%1").arg(k));
+        stan << QStringLiteral("odp%1=%2 %3")
+                    .arg(k)
+                    .arg(p->tekst(), p->isEnabled() ? QStringLiteral("wł.") : QStringLiteral("wył."));
+    }
+    return stan;
+}
+
+inline PrzyciskZawijany* Przycisk(const Test& okno, int k) {
+    return okno.findChild<PrzyciskZawijany*>(QStringLiteral("Odp%1").arg(k));
+}
+
+inline QString NazwaDostepna(QObject* obiekt) {
+    QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(obiekt);
+    return dostep ? dostep->text(QAccessible::Name) : QStringLiteral("<brak>");
+}
+
+inline QString OpisDostepny(QObject* obiekt) {
+    QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(obiekt);
+    return dostep ? dostep->text(QAccessible::Description) : QStringLiteral("<brak>");
+}
+
+enum class Sposob { Klikniecie, Klawisz, KlawiszNumeryczny };
+
+inline void Odpowiedz(Test& okno, int k, Sposob sposob) {
+    const auto klawisz = static_cast<Qt::Key>(Qt::Key_1 + k);
+    switch (sposob) {
+    case Sposob::Klikniecie: QTest::mouseClick(Przycisk(okno, k), Qt::LeftButton); break;
+    case Sposob::Klawisz: QTest::keyClick(&okno, klawisz); break;
+    case Sposob::KlawiszNumeryczny: QTest::keyClick(&okno, klawisz, Qt::KeypadModifier); break;
+    }
+}
