@@ -1,6 +1,7 @@
 #include "fOpen.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -145,6 +146,13 @@ void fOpen::showEvent(QShowEvent* e) {
     if (pokazany_) return;
     pokazany_ = true;
     Dir1->setFocus(Qt::OtherFocusReason);
+}
+
+void fOpen::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    // The keyboard goes back to the window that asked for the chooser, so
+    // that its shortcuts work at once; not every window system does this.
+    if (!e->spontaneous() && parentWidget()) parentWidget()->window()->activateWindow();
 }
 
 void fOpen::closeEvent(QCloseEvent* e) {

@@ -41,7 +41,9 @@ private slots:
 
 private:
     // Ctrl+O on the main window; `akcja` acts on the chooser while it is shown.
-    void wybierz(Test& okno, std::function<void(fOpen*)> akcja);
+    // After a message box the test hands the keyboard back to the main window,
+    // as the window system does; after the chooser alone it must be back.
+    void wybierz(Test& okno, std::function<void(fOpen*)> akcja, bool poKomunikacie = false);
     void rozpocznijAla(Test& okno);
 
     std::unique_ptr<Test> okno_;
@@ -127,13 +129,11 @@ void TestMopen::cleanup() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
-void TestMopen::wybierz(Test& okno, std::function<void(fOpen*)> akcja) {
+void TestMopen::wybierz(Test& okno, std::function<void(fOpen*)> akcja, bool poKomunikacie) {
     const auto wybor = Oczekiwanie::Na<fOpen>(akcja);
     QTest::keyClick(&okno, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(wybor.wykonane());
-    // The window system gives the focus back to the main window once the
-    // modal windows are gone; the offscreen platform leaves that to us.
-    okno.activateWindow();
+    if (poKomunikacie) okno.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&okno));
 }
 
@@ -366,7 +366,7 @@ void TestMopen::bladWczytaniaZostawiaTest() {
         if (poWyborze != Psucie::Nic) QVERIFY(QFile::remove(sciezka));
         if (poWyborze == Psucie::ZamienNaFolder) QVERIFY(QDir().mkdir(sciezka));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
-    });
+    }, true);
 
     QVERIFY(komunikat.wykonane());
     QVERIFY2(tekst.contains("„" + QDir::toNativeSeparators(sciezka) + "”"), qPrintable(tekst));
