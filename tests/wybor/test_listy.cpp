@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
@@ -21,6 +22,7 @@ private slots:
     void polaczSciezke();
     void woluminZawierajacy_data();
     void woluminZawierajacy();
+    void woluminySystemuToDyskiCzlowieka();
 
     void listaPlikowPokazujeZestawyWPorzadkuCzlowieka();
     void listaPlikowNieczytelnegoFolderuJestPusta();
@@ -114,6 +116,22 @@ void TestListy::woluminZawierajacy() {
     QFETCH(QString, sciezka);
     QFETCH(QString, wolumin);
     QCOMPARE(WoluminZawierajacy(woluminy, sciezka), wolumin);
+}
+
+// Whatever this machine has mounted, the list starts at the root and holds
+// only folders a person can open, never the system's own pseudo file systems.
+void TestListy::woluminySystemuToDyskiCzlowieka() {
+    const QStringList woluminy = WoluminySystemu();
+    QVERIFY(!woluminy.isEmpty());
+#ifndef Q_OS_WIN
+    QCOMPARE(woluminy.first(), QDir::rootPath());
+    for (const QString& w : woluminy) {
+        for (const char* pomocniczy : {"/proc", "/sys", "/dev", "/snap"})
+            QVERIFY2(!w.startsWith(QLatin1String(pomocniczy)), qPrintable(w));
+        QVERIFY2(w == QDir::rootPath() || !SystemPlikowPomocniczy(QStorageInfo(w).fileSystemType()), qPrintable(w));
+    }
+#endif
+    for (const QString& w : woluminy) QCOMPARE(woluminy.count(w), 1);
 }
 
 void TestListy::listaPlikowPokazujeZestawyWPorzadkuCzlowieka() {
