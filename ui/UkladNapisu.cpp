@@ -54,24 +54,31 @@ UkladNapisu RozlozNapis(const QString& surowy, const QFont& bazowa, QSize miejsc
     if (tekst.trimmed().isEmpty()) return {bazowa, {}, false};
 
     const int szerokosc = std::max(1, miejsce.width());
-    const qreal punktyBazowe = bazowa.pointSizeF() > 0 ? bazowa.pointSizeF() : najmniejszyPunkt;
     if (QFontMetrics(bazowa).horizontalAdvance(tekst) <= szerokosc) return {bazowa, {tekst.trimmed()}, false};
 
-    for (qreal punkty = punktyBazowe; punkty >= najmniejszyPunkt - 0.01; punkty -= 0.5) {
+    // Half a point at a time, always ending at the smallest size itself.
+    const qreal punktyBazowe = bazowa.pointSizeF() > 0 ? bazowa.pointSizeF() : najmniejszyPunkt;
+    const qreal najmniejszy = std::min(najmniejszyPunkt, punktyBazowe);
+    QList<qreal> rozmiary;
+    for (qreal punkty = punktyBazowe; punkty > najmniejszy + 0.01; punkty -= 0.5) rozmiary.append(punkty);
+    rozmiary.append(najmniejszy);
+
+    for (const qreal punkty : rozmiary) {
         const QFont czcionka = WRozmiarze(bazowa, punkty);
         const Zawiniecie z = Zawin(tekst, czcionka, szerokosc, QTextOption::WordWrap);
         if (!z.zaSzeroki && z.wiersze.size() <= IleWierszy(QFontMetrics(czcionka), miejsce.height()))
             return {czcionka, z.wiersze, false};
     }
 
-    // It does not fit even in the smallest font: keep the lines there is
-    // room for and end the last one with an ellipsis.
-    const QFont czcionka = WRozmiarze(bazowa, std::min(najmniejszyPunkt, punktyBazowe));
+    // It does not fit even in the smallest font: keep whole the lines there
+    // is room for, and put the rest on the last one, ending in an ellipsis.
+    const QFont czcionka = WRozmiarze(bazowa, najmniejszy);
     const QFontMetrics miary(czcionka);
-    const int miesci = IleWierszy(miary, miejsce.height());
     const Zawiniecie z = Zawin(tekst, czcionka, szerokosc, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    UkladNapisu wynik{czcionka, z.wiersze.mid(0, miesci - 1), true};
-    const QString reszta = tekst.mid(z.poczatki.value(miesci - 1, 0)).trimmed();
+    // Lines kept whole: all but the last one that fits, never past the text.
+    const int cale = static_cast<int>(std::min<qsizetype>(IleWierszy(miary, miejsce.height()), z.wiersze.size())) - 1;
+    UkladNapisu wynik{czcionka, z.wiersze.mid(0, cale), true};
+    const QString reszta = tekst.mid(z.poczatki.value(cale, 0)).trimmed();
     wynik.wiersze.append(miary.elidedText(reszta, Qt::ElideRight, szerokosc));
     return wynik;
 }

@@ -105,41 +105,47 @@ private slots:
     }
 
     // Captions laid out in a button-sized box (127 x 23 px, as inside an
-    // answer button).
+    // answer button), from various base sizes down to 7 points at least.
     void ukladNapisu_data() {
         QTest::addColumn<QString>("tekst");
+        QTest::addColumn<qreal>("punkty");
         QTest::addColumn<int>("najwiecejWierszy");  // lines expected at most
         QTest::addColumn<bool>("skrocony");
-        QTest::newRow("pusty") << QString() << 0 << false;
-        QTest::newRow("krotki") << "Tak" << 1 << false;
-        QTest::newRow("dwa_wiersze") << QStringLiteral("Kasprowy Wierch w Tatrach") << 2 << false;
-        QTest::newRow("za_dlugi") << QStringLiteral("Bo łąki wokół źródeł ocieniają gęste świerki i jodły górskie")
-                                  << 2 << true;
-        QTest::newRow("jedno_dlugie_slowo") << QStringLiteral("Konstantynopolitańczykowianeczka") << 2 << true;
-        QTest::newRow("podzial_wiersza") << QStringLiteral("Tak\r\nalbo nie") << 2 << false;
+        const QString dlugi = QStringLiteral("Bo łąki wokół źródeł ocieniają gęste świerki i jodły górskie");
+        QTest::newRow("pusty") << QString() << 8.0 << 0 << false;
+        QTest::newRow("krotki") << "Tak" << 8.0 << 1 << false;
+        QTest::newRow("dwa_wiersze") << QStringLiteral("Kasprowy Wierch w Tatrach") << 8.0 << 2 << false;
+        QTest::newRow("za_dlugi") << dlugi << 8.0 << 2 << true;
+        QTest::newRow("za_dlugi_od_8_25") << dlugi << 8.25 << 2 << true;
+        QTest::newRow("miesci_sie_od_6") << dlugi << 6.0 << 3 << false;  // small enough already
+        QTest::newRow("jedno_dlugie_slowo") << QStringLiteral("Konstantynopolitańczykowianeczka") << 8.0 << 2 << true;
+        QTest::newRow("podzial_wiersza") << QStringLiteral("Tak\r\nalbo nie") << 8.0 << 2 << false;
     }
 
     void ukladNapisu() {
         QFETCH(QString, tekst);
+        QFETCH(qreal, punkty);
         QFETCH(int, najwiecejWierszy);
         QFETCH(bool, skrocony);
         QFont bazowa = QApplication::font();
-        bazowa.setPointSizeF(8);
+        bazowa.setPointSizeF(punkty);
         const QSize miejsce(127, 23);
         const kwizor::UkladNapisu u = kwizor::RozlozNapis(tekst, bazowa, miejsce, 7);
         QCOMPARE(u.skrocony, skrocony);
         QVERIFY(u.wiersze.size() <= najwiecejWierszy);
-        QVERIFY(u.czcionka.pointSizeF() >= 7 && u.czcionka.pointSizeF() <= 8);
+        QVERIFY(u.czcionka.pointSizeF() >= std::min(punkty, 7.0) && u.czcionka.pointSizeF() <= punkty);
         const QFontMetrics miary(u.czcionka);
-        QVERIFY(miary.height() + (u.wiersze.size() - 1) * miary.lineSpacing() <= miejsce.height() ||
-                u.wiersze.size() <= 1);
+        QVERIFY(u.wiersze.size() <= 1 || miary.height() + (u.wiersze.size() - 1) * miary.lineSpacing() <= miejsce.height());
         for (const QString& w : u.wiersze) QVERIFY2(miary.horizontalAdvance(w) <= miejsce.width(), qPrintable(w));
+
+        // What is shown is the caption or its beginning, nothing more.
+        QString pokazane = u.wiersze.join(QString()), bezSpacji = tekst;
+        pokazane.remove(QChar(0x2026)).remove(' ');
+        bezSpacji.remove(' ').remove('\r').remove('\n');
+        QVERIFY2(bezSpacji.startsWith(pokazane), qPrintable(u.wiersze.join('|')));
         if (skrocony) {
             // Cut short: the rest ends in "…", or a word too long for a line
             // is broken inside; the tooltip then has the caption whole.
-            QString pokazane = u.wiersze.join(QString()), bezSpacji = tekst;
-            pokazane.remove(' ');
-            bezSpacji.remove(' ');
             QVERIFY(u.wiersze.last().endsWith(QChar(0x2026)) || pokazane == bezSpacji);
         } else {
             QString bezPodzialow = tekst;
