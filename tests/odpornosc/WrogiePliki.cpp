@@ -72,6 +72,11 @@ std::vector<WrogiPlik> Utworz() {
     p.push_back({"milion_wierszy", [](const fs::path& k) {
                      return ZapiszPowtorzone(k / "milion.tst", {}, "Pytanie,a,b,c,d,1\r\n", 1'000'000);
                  }, std::nullopt, 32767, true});
+    // One question of two megabytes: loads, and the window must still show it.
+    p.push_back({"pytanie_na_dwa_mb", [](const fs::path& k) {
+                     return ZapiszPowtorzone(k / "dlugie_pytanie.tst", "\"", "Bardzo długie pytanie, ", (2u << 20) / 24,
+                                             "?\",a,b,c,d,1\r\n");
+                 }, std::nullopt, 1, false});
     p.push_back({"niezamkniety_cudzyslow_na_poczatku", [](const fs::path& k) {
                      return Zapisz(k / "cudzyslow.tst", "\"Pytanie bez końca, a, b, c, d, 1");
                  }, RodzajBledu::BrakPytan});

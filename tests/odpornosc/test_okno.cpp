@@ -1,0 +1,133 @@
+// Hostile files through the main window's load, as when the user picks them:
+// a refusal shows the message box "bladWczytania" with the program's own
+// sentence and leaves the quiz on screen exactly as it was; a file that
+// loads starts its quiz. Nothing hangs and nothing crashes.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+#include "Komunikaty.h"
+#include "PrzyciskZawijany.h"
+#include "Test.h"
+#include "WczytajZestaw.h"
+#include "WrogiePliki.h"
+
+namespace {
+
+// Everything of the quiz that the user sees, and what the window holds.
+struct Stan {
+    QString numer, punkty, pytanie;
+    QStringList odpowiedzi;
+    QList<bool> wlaczone;
+    int iloscPytan = 0;
+
+    friend bool operator==(const Stan&, const Stan&) = default;
+};
+
+Stan StanOkna(const Test& okno) {
+    Stan s;
+    s.numer = okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text();
+    s.punkty = okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text();
+    s.pytanie = okno.findChild<QLabel*>(QStringLiteral("Pytanko"))->text();
+    for (int k = 0; k < 4; ++k) {
+        auto* przycisk = okno.findChild<PrzyciskZawijany*>(QStringLiteral("Odp%1").arg(k));
+        s.odpowiedzi << przycisk->tekst() << przycisk->toolTip() << przycisk->accessibleName();
+        s.wlaczone << przycisk->isEnabled();
+    }
+    s.iloscPytan = okno.iloscPytan();
+    return s;
+}
+
+// Closes the next modal window as soon as it shows, noting what it said.
+class ZamknijOknoModalne {
+public:
+    ZamknijOknoModalne() {
+        zegar_.setInterval(10);
+        QObject::connect(&zegar_, &QTimer::timeout, [this] {
+            auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (okno == nullptr) return;
+            zegar_.stop();
+            pokazane = true;
+            nazwa = okno->objectName();
+            tekst = okno->text();
+            okno->accept();
+        });
+        zegar_.start();
+    }
+
+    bool pokazane = false;
+    QString nazwa, tekst;
+
+private:
+    QTimer zegar_;
+};
+
+}  // namespace
+
+class TestWrogichPlikow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wczytanie_data();
+    void wczytanie();
+};
+
+void TestWrogichPlikow::wczytanie_data() {
+    QTest::addColumn<int>("indeks");
+    for (std::size_t i = 0; i < WrogiePliki().size(); ++i)
+        QTest::newRow(WrogiePliki()[i].nazwa.c_str()) << static_cast<int>(i);
+}
+
+void TestWrogichPlikow::wczytanie() {
+    QFETCH(int, indeks);
+    const WrogiPlik& p = WrogiePliki()[static_cast<std::size_t>(indeks)];
+    KatalogTymczasowy katalog;
+
+    Test okno;
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    // A quiz half done: question 2 of 3, one point.
+    QVERIFY(okno.WczytajIRozpocznij(QString::fromStdString(UtworzDobryZestaw(katalog.sciezka()).string())));
+    QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp1")), Qt::LeftButton);
+    const Stan przed = StanOkna(okno);
+    QCOMPARE(przed.numer, QStringLiteral("2"));
+    QCOMPARE(przed.punkty, QStringLiteral("1"));
+
+    const std::filesystem::path plik = p.utworz(katalog.sciezka());
+    const kwizor::WynikWczytania oczekiwany = kwizor::WczytajZestaw(plik);
+    QCOMPARE(oczekiwany.udane(), !p.odrzucony.has_value() && (p.pytan >= 0 || oczekiwany.udane()));
+
+    ZamknijOknoModalne komunikat;
+    const bool wczytany = okno.WczytajIRozpocznij(QString::fromStdString(plik.string()));
+
+    if (!oczekiwany.udane()) {
+        QVERIFY(!wczytany);
+        QVERIFY(komunikat.pokazane);
+        QCOMPARE(komunikat.nazwa, QStringLiteral("bladWczytania"));
+        QCOMPARE(komunikat.tekst, QString::fromStdString(kwizor::OpisBledu(*oczekiwany.blad, plik.string())));
+        QVERIFY(StanOkna(okno) == przed);
+        // The quiz goes on where it was.
+        QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp2")), Qt::LeftButton);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("3"));
+    } else {
+        QVERIFY(wczytany);
+        QVERIFY(!komunikat.pokazane);
+        const Stan po = StanOkna(okno);
+        QCOMPARE(po.numer, QStringLiteral("1"));
+        QCOMPARE(po.punkty, QStringLiteral("0"));
+        QCOMPARE(po.wlaczone, QList<bool>({true, true, true, true}));
+        QCOMPARE(po.iloscPytan, static_cast<int>(oczekiwany.IloscPytan));
+        QCOMPARE(okno.pytania(), oczekiwany.pytania);
+        QCOMPARE(po.pytanie.toStdString(), oczekiwany.pytania[1].Tresc);
+    }
+    for (const char* nazwa : {"x", "y", "z.tst"}) QVERIFY(!std::filesystem::exists(katalog.sciezka() / nazwa));
+}
+
+QTEST_MAIN(TestWrogichPlikow)
+#include "test_okno.moc"
