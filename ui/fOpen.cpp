@@ -1,8 +1,8 @@
 #include "fOpen.h"
 
 #include <QCloseEvent>
-#include <QHideEvent>
 #include <QCoreApplication>
+#include <QHideEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -94,6 +94,7 @@ void fOpen::Drive1_Change() {
                           QStringLiteral("Brak dostępu do dysku :") + Drive1->dysk(), QMessageBox::Ok,
                           this);
     komunikat.setObjectName(QStringLiteral("brakDostepuDoDysku"));
+    komunikat.setTextFormat(Qt::PlainText);
     komunikat.exec();
 
     // Back to the drive of the folder still shown. If that folder has gone
@@ -152,7 +153,8 @@ void fOpen::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
     // The keyboard goes back to the window that asked for the chooser, so
     // that its shortcuts work at once; not every window system does this.
-    if (!e->spontaneous() && parentWidget()) parentWidget()->window()->activateWindow();
+    QWidget* wlasciciel = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!e->spontaneous() && wlasciciel && wlasciciel->isVisible()) wlasciciel->activateWindow();
 }
 
 void fOpen::closeEvent(QCloseEvent* e) {
