@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -231,26 +233,21 @@ WynikWczytania WczytajZestawZDanych(std::string_view dane) { return Wczytywanie(
 
 namespace {
 
-// The file's bytes, in pages of their own so that the storing pass can give
-// back what it has passed (see Zwalnianie).
+// The file's bytes. The storing pass gives back the whole pages it has
+// passed (see Zwalnianie); the block itself stays allocated until the load
+// ends, so the next load can reuse it.
 class BuforPliku {
 public:
     BuforPliku() = default;
     BuforPliku(const BuforPliku&) = delete;
     BuforPliku& operator=(const BuforPliku&) = delete;
-    ~BuforPliku() {
-        if (dane_ != nullptr) ::munmap(dane_, pojemnosc_);
-    }
+    ~BuforPliku() { std::free(dane_); }
 
     // Room for at least `pojemnosc` bytes, keeping those already read.
     bool powieksz(std::size_t pojemnosc) {
         pojemnosc = std::max<std::size_t>(pojemnosc, 1);
-        void* nowe = ::mmap(nullptr, pojemnosc, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (nowe == MAP_FAILED) return false;
-        if (dane_ != nullptr) {
-            std::memcpy(nowe, dane_, rozmiar);
-            ::munmap(dane_, pojemnosc_);
-        }
+        void* nowe = std::realloc(dane_, pojemnosc);
+        if (nowe == nullptr) return false;
         dane_ = static_cast<char*>(nowe);
         pojemnosc_ = pojemnosc;
         return true;
@@ -258,10 +255,14 @@ public:
 
     static void zwolnij(void* bufor, std::size_t offset) {
         auto* b = static_cast<BuforPliku*>(bufor);
-        const auto strona = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-        const std::size_t koniec = offset / strona * strona;
-        if (koniec > b->zwolnione_) ::madvise(b->dane_ + b->zwolnione_, koniec - b->zwolnione_, MADV_DONTNEED);
-        b->zwolnione_ = std::max(b->zwolnione_, koniec);
+        const auto strona = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const auto adres = reinterpret_cast<std::uintptr_t>(b->dane_);
+        // Only whole pages that hold nothing but the file's bytes.
+        if (b->zwolnioneDo_ == 0) b->zwolnioneDo_ = (adres + strona - 1) / strona * strona;
+        const std::uintptr_t koniec = (adres + offset) / strona * strona;
+        if (koniec <= b->zwolnioneDo_) return;
+        ::madvise(reinterpret_cast<void*>(b->zwolnioneDo_), koniec - b->zwolnioneDo_, MADV_DONTNEED);
+        b->zwolnioneDo_ = koniec;
     }
 
     char* dane() const { return dane_; }
@@ -271,7 +272,7 @@ public:
 private:
     char* dane_ = nullptr;
     std::size_t pojemnosc_ = 0;
-    std::size_t zwolnione_ = 0;
+    std::uintptr_t zwolnioneDo_ = 0;  // pages below this address are given back
 };
 
 class Deskryptor {
