@@ -14,8 +14,8 @@ install(FILES ${kwizor_zestawy} DESTINATION "${KWIZOR_FOLDER_PROGRAMU}")
 # The link's target is relative, so the tree can move (DESTDIR, --prefix).
 file(RELATIVE_PATH kwizor_cel_dowiazania
     "/prefiks/${CMAKE_INSTALL_BINDIR}" "/prefiks/${KWIZOR_FOLDER_PROGRAMU}/kwizor")
-set(kwizor_dowiazanie "${CMAKE_CURRENT_BINARY_DIR}/dowiazanie/kwizor")
-file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/dowiazanie")
+set(kwizor_dowiazanie "${CMAKE_BINARY_DIR}/instalacja/kwizor")
+file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/instalacja")
 file(CREATE_LINK "${kwizor_cel_dowiazania}" "${kwizor_dowiazanie}" SYMBOLIC)
 install(FILES "${kwizor_dowiazanie}" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
