@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Runs Kwizor's benchmarks and prints their figures: the loader against
+# reading the bytes, instructions per input byte, memory against the file's
+# size, and the program's start against an empty Qt window. Every figure is a
+# ratio taken within one run, so that a noisy, shared machine still gives
+# comparable numbers. Nothing here is a pass/fail test.
+#
+# Usage: bench/run.sh
+#
+# Needs (Debian): libbenchmark-dev valgrind time, and for the start-up
+# figures under X also xvfb (xauth). Builds in build/bench (or
+# $KWIZOR_BENCH_BUILD), Release, as scripts/run builds the program.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KWIZOR_BENCH_BUILD:-$root/build/bench}
+jobs=${KWIZOR_JOBS:-2}
+
+mkdir -p "$build"
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKWIZOR_BENCH=ON &&
+       cmake --build "$build" -j"$jobs" --target kwizor-check kwizor-generuj-zestaw kwizor-bench-wczytaj \
+           kwizor-bench-pamiec kwizor-bench-start kwizor-bench-start-kwizor kwizor-bench-start-pusty \
+           kwizor-bench-start-napis; } >"$build/budowa.log" 2>&1; then
+    tail -30 "$build/budowa.log"
+    exit 1
+fi
+b=$build/bench
+check=$build/tools/kwizor-check
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export XDG_RUNTIME_DIR=$tmp/xdg
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+echo "== Wczytywanie: czas wczytania zestawu / czas samego odczytu bajtów pliku (cel ≤ 8) =="
+"$b/kwizor-bench-wczytaj" --benchmark_min_time=0.1 2>/dev/null | sed -n '/^zestaw/,$p'
+echo "  (odczyt: open + read do świeżo przydzielonej pamięci; wczytanie: WczytajZestaw z tego samego pliku;"
+echo "   MB/s liczone dla wczytania; mediany z 9 powtórzeń na przemian)"
+
+: >"$tmp/pusty.tst"
+# kwizor-check exits 1 for a refused file (the empty one): not an error here.
+instrukcje() {
+    { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null || true; } |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+pusty_ir=$(instrukcje "$check" "$tmp/pusty.tst")
+echo
+echo "== Instrukcje na bajt: kwizor-check PLIK pod callgrind, minus pusty plik, przez rozmiar (cel ≤ 15) =="
+printf "%-20s %12s %14s %10s\n" zestaw bajty instrukcje "na bajt"
+for kod in windows-1250 utf-8; do
+    for n in 1000 10000 32767; do
+        plik=$tmp/$kod-$n.tst
+        "$b/kwizor-generuj-zestaw" "$n" "$kod" "$plik"
+        ir=$(instrukcje "$check" "$plik")
+        rozmiar=$(stat -c %s "$plik")
+        awk -v z="$kod/$n" -v r="$rozmiar" -v i="$ir" -v p="$pusty_ir" \
+            'BEGIN { printf "%-20s %12d %14d %10.1f\n", z, r, i - p, (i - p) / r }'
+    done
+done
+
+echo
+echo "== Pamięć: szczyt pamięci wczytania ponad stan wyjściowy / rozmiar pliku (cel ≤ 3) =="
+for kod in windows-1250 utf-8; do "$b/kwizor-bench-pamiec" "$tmp/$kod-32767.tst"; done
+szczyt() { { /usr/bin/time -v "$@" 2>&1 >/dev/null || true; } | sed -n 's/.*Maximum resident set size (kbytes): //p'; }
+head -c $((100 * 1024 * 1024)) /dev/zero | tr '\0' 'a' >"$tmp/sto_mb.tst"
+pusty_kb=$(szczyt "$check" "$tmp/pusty.tst")
+echo "kwizor-check pod /usr/bin/time -v (szczyt RSS; pusty plik: ${pusty_kb} KB):"
+for plik in windows-1250-32767.tst utf-8-32767.tst sto_mb.tst; do
+    kb=$(szczyt "$check" "$tmp/$plik")
+    rozmiar=$(stat -c %s "$tmp/$plik")
+    awk -v z="$plik" -v r="$rozmiar" -v k="$kb" -v p="$pusty_kb" \
+        'BEGIN { printf "  %-24s plik %7.1f MB, szczyt %7.1f MB, ponad pusty plik %7.1f MB = %.2f× pliku\n",
+                 z, r / 1e6, k * 1024 / 1e6, (k - p) * 1024 / 1e6, (k - p) * 1024 / r }'
+done
+rm -f "$tmp/sto_mb.tst"
+
+echo
+echo "== Start: od uruchomienia do pokazania okna (cel: kwizor ≤ 1.1 × puste okno) =="
+echo "-- platforma offscreen"
+QT_QPA_PLATFORM=offscreen "$b/kwizor-bench-start" -n 41 "$b/kwizor-bench-start-kwizor" \
+    "$b/kwizor-bench-start-pusty" "$b/kwizor-bench-start-napis"
+if command -v xvfb-run >/dev/null; then
+    echo "-- X (xvfb-run)"
+    QT_QPA_PLATFORM=xcb xvfb-run -a "$b/kwizor-bench-start" -n 41 "$b/kwizor-bench-start-kwizor" \
+        "$b/kwizor-bench-start-pusty" "$b/kwizor-bench-start-napis"
+fi
