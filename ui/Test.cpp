@@ -8,8 +8,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "Aplikacja.h"
 #include "Komunikaty.h"
 #include "Okno.h"
+#include "PolePytania.h"
 #include "PrzyciskZawijany.h"
 #include "Twipy.h"
 #include "WczytajZestaw.h"
@@ -92,20 +91,10 @@ void Test::utworzKontrolki() {
     Label2->setBuddy(Punkty);
     Label3 = kwizor::NowaEtykieta(klient, "Label3", QStringLiteral("Pytanie:"), 120, 720, 735, 255);
 
-    // The question wraps inside its box; one too long for it scrolls there.
-    PytankoPrzewijane = new QScrollArea(klient);
+    PytankoPrzewijane = new PolePytania(klient);
     PytankoPrzewijane->setObjectName(QStringLiteral("PytankoPrzewijane"));
     PytankoPrzewijane->setGeometry(ProstokatTwipy(120, 960, 4455, 495));
-    PytankoPrzewijane->setFrameShape(QFrame::NoFrame);
-    PytankoPrzewijane->setFocusPolicy(Qt::NoFocus);
-    PytankoPrzewijane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PytankoPrzewijane->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    PytankoPrzewijane->setWidgetResizable(true);
-    PytankoPrzewijane->viewport()->setAutoFillBackground(false);
-    Pytanko = kwizor::NowaEtykieta(nullptr, "Pytanko", QString(), 120, 960, 4455, 495);
-    Pytanko->setWordWrap(true);
-    PytankoPrzewijane->setWidget(Pytanko);
-    Pytanko->setAutoFillBackground(false);
+    Pytanko = PytankoPrzewijane->etykieta();
 
     for (int k = 0; k < 4; ++k) {
         auto* przycisk = new PrzyciskZawijany(klient);
@@ -174,11 +163,7 @@ kwizor::WidokTestu Test::Widok() const {
 }
 
 void Test::Pokaz(const kwizor::WidokTestu& widok) {
-    const QString pytanie = QString::fromStdString(widok.Pytanko);
-    if (Pytanko->text() != pytanie) {
-        Pytanko->setText(pytanie);
-        PytankoPrzewijane->verticalScrollBar()->setValue(0);
-    }
+    PytankoPrzewijane->ustawTekst(QString::fromStdString(widok.Pytanko));
     for (std::size_t k = 0; k < Odp.size(); ++k) {
         Odp[k]->ustawTekst(QString::fromStdString(widok.Odp[k]));
         Odp[k]->setEnabled(widok.Wlaczona[k]);

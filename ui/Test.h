@@ -11,7 +11,7 @@
 #include "WidokTestu.h"
 
 class QLabel;
-class QScrollArea;
+class PolePytania;
 class PrzyciskZawijany;
 
 // The main window: the quiz on screen, the question set it plays and the two
@@ -67,7 +67,7 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* Punkty = nullptr;
     QLabel* Label3 = nullptr;
-    QScrollArea* PytankoPrzewijane = nullptr;
+    PolePytania* PytankoPrzewijane = nullptr;
     QLabel* Pytanko = nullptr;
     std::array<PrzyciskZawijany*, 4> Odp{};
 };

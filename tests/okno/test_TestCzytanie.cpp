@@ -103,6 +103,11 @@ private slots:
         auto* pytanko = okno.findChild<QLabel*>(QStringLiteral("Pytanko"));
         QTRY_VERIFY(obszar->verticalScrollBar()->maximum() > 0);
         QVERIFY(pytanko->height() >= pytanko->heightForWidth(pytanko->width()));
+        // It shows whole lines only, and scrolls by lines.
+        const int wiersz = pytanko->fontMetrics().lineSpacing();
+        QVERIFY(obszar->viewport()->height() >= wiersz);
+        QCOMPARE(obszar->viewport()->height() % wiersz, 0);
+        QCOMPARE(obszar->verticalScrollBar()->singleStep(), wiersz);
 
         // The next, shorter answers fit again and lose their tooltips.
         Odpowiedz(okno, 0, Sposob::Klikniecie);

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "Pomocnicze.h"
@@ -162,6 +164,9 @@ private slots:
         Zapisz(glowne, QStringLiteral("test-poczatek"));
         QVERIFY(glowne.WczytajIRozpocznij(Dane("dlugie.tst")));
         Zapisz(glowne, QStringLiteral("test-dlugie"));
+        auto* pytanie = glowne.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"));
+        pytanie->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        Zapisz(glowne, QStringLiteral("test-dlugie-przewiniete"));
         glowne.Odp_Click(0);
         Zapisz(glowne, QStringLiteral("test-pytanie2"));
         glowne.Odp_Click(0);
