@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,7 +31,8 @@ struct Zestaw {
     std::string dane;
 };
 
-// The floor: open the file, size it, read its bytes into fresh memory.
+// The floor: open the file, size it, read its bytes into memory from the
+// heap (which, over repeated runs, hands back the same warm pages).
 std::size_t CzytajBajty(const fs::path& plik) {
     const int fd = ::open(plik.c_str(), O_RDONLY);
     if (fd < 0) std::abort();
@@ -47,6 +49,32 @@ std::size_t CzytajBajty(const fs::path& plik) {
     ::close(fd);
     benchmark::DoNotOptimize(bufor.get());
     benchmark::ClobberMemory();
+    return przeczytane;
+}
+
+// The same read into pages the process has never touched: what a program that
+// reads a set once (the window, kwizor-check) pays, since it has no memory
+// from an earlier load to reuse. On some virtual machines touching a new page
+// costs far more than copying its bytes, and then this is the honest floor.
+std::size_t CzytajBajtyDoNowychStron(const fs::path& plik) {
+    const int fd = ::open(plik.c_str(), O_RDONLY);
+    if (fd < 0) std::abort();
+    struct stat st {};
+    ::fstat(fd, &st);
+    const auto rozmiar = static_cast<std::size_t>(st.st_size);
+    void* strony = ::mmap(nullptr, rozmiar, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (strony == MAP_FAILED) std::abort();
+    auto* bufor = static_cast<char*>(strony);
+    std::size_t przeczytane = 0;
+    while (przeczytane < rozmiar) {
+        const ssize_t n = ::read(fd, bufor + przeczytane, rozmiar - przeczytane);
+        if (n <= 0) break;
+        przeczytane += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(bufor);
+    benchmark::ClobberMemory();
+    ::munmap(strony, rozmiar);
     return przeczytane;
 }
 
@@ -87,6 +115,10 @@ int main(int argc, char** argv) {
             for (auto _ : s) benchmark::DoNotOptimize(CzytajBajty(z.plik));
             s.SetBytesProcessed(s.iterations() * bajty);
         })->Unit(benchmark::kMicrosecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("odczyt_nowe_strony/" + z.nazwa).c_str(), [&z, bajty](benchmark::State& s) {
+            for (auto _ : s) benchmark::DoNotOptimize(CzytajBajtyDoNowychStron(z.plik));
+            s.SetBytesProcessed(s.iterations() * bajty);
+        })->Unit(benchmark::kMicrosecond)->UseRealTime();
         benchmark::RegisterBenchmark(("wczytanie/" + z.nazwa).c_str(), [&z, bajty](benchmark::State& s) {
             for (auto _ : s) {
                 auto w = kwizor::WczytajZestaw(z.plik);
@@ -114,15 +146,16 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&raport);
     benchmark::Shutdown();
 
-    std::printf("\n%-20s %10s %12s %14s %11s %14s\n", "zestaw", "rozmiar", "odczyt [us]", "wczytanie [us]",
-                "MB/s", "krotność (≤ 8)");
+    std::printf("\n%-20s %10s %12s %14s %14s %9s %12s %12s\n", "zestaw", "rozmiar", "odczyt [us]",
+                "odczyt nowe", "wczytanie [us]", "MB/s", "/ odczyt", "/ nowe str.");
     for (const Zestaw& z : zestawy) {
         const auto o = raport.mediany.find("odczyt/" + z.nazwa);
+        const auto on = raport.mediany.find("odczyt_nowe_strony/" + z.nazwa);
         const auto w = raport.mediany.find("wczytanie/" + z.nazwa);
-        if (o == raport.mediany.end() || w == raport.mediany.end()) continue;
+        if (o == raport.mediany.end() || on == raport.mediany.end() || w == raport.mediany.end()) continue;
         const double mbs = static_cast<double>(z.dane.size()) / w->second;  // bytes per microsecond = MB/s
-        std::printf("%-20s %8zu KB %12.0f %14.0f %11.0f %14.2f\n", z.nazwa.c_str(), z.dane.size() / 1024, o->second,
-                    w->second, mbs, w->second / o->second);
+        std::printf("%-20s %8zu KB %12.0f %14.0f %14.0f %9.0f %12.2f %12.2f\n", z.nazwa.c_str(), z.dane.size() / 1024,
+                    o->second, on->second, w->second, mbs, w->second / o->second, w->second / on->second);
     }
     fs::remove_all(katalog);
 }

@@ -33,7 +33,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 echo "== Wczytywanie: czas wczytania zestawu / czas samego odczytu bajtów pliku (cel ≤ 8) =="
 "$b/kwizor-bench-wczytaj" --benchmark_min_time=0.1 2>/dev/null | sed -n '/^zestaw/,$p'
-echo "  (odczyt: open + read do świeżo przydzielonej pamięci; wczytanie: WczytajZestaw z tego samego pliku;"
+echo "  (odczyt: open + read do pamięci ze sterty, która w powtórzeniach wraca ciepła; odczyt nowe: to samo do"
+echo "   stron nigdy wcześniej nie dotkniętych, jak przy jedynym wczytaniu w procesie; wczytanie: WczytajZestaw;"
 echo "   MB/s liczone dla wczytania; mediany z 9 powtórzeń na przemian)"
 
 : >"$tmp/pusty.tst"

@@ -27,8 +27,8 @@ bool WTabeli(const Pytania& pytania, double n) {
 
 void Rozpocznij(WidokTestu& widok, const Pytania& pytania) {
     for (bool& wlaczona : widok.Wlaczona) wlaczona = true;
-    widok.Punkty = "0";
-    widok.NumerPytania = "1";
+    widok.Punkty = JakoTekst(0);
+    widok.NumerPytania = JakoTekst(1);
     Pokaż(widok, pytania, 1);
 }
 
