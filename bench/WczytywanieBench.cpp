@@ -31,50 +31,42 @@ struct Zestaw {
     std::string dane;
 };
 
-// The floor: open the file, size it, read its bytes into memory from the
-// heap (which, over repeated runs, hands back the same warm pages).
-std::size_t CzytajBajty(const fs::path& plik) {
-    const int fd = ::open(plik.c_str(), O_RDONLY);
-    if (fd < 0) std::abort();
-    struct stat st {};
-    ::fstat(fd, &st);
-    const auto rozmiar = static_cast<std::size_t>(st.st_size);
-    std::unique_ptr<char[]> bufor(new char[rozmiar]);
-    std::size_t przeczytane = 0;
-    while (przeczytane < rozmiar) {
-        const ssize_t n = ::read(fd, bufor.get() + przeczytane, rozmiar - przeczytane);
-        if (n <= 0) break;
-        przeczytane += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    benchmark::DoNotOptimize(bufor.get());
-    benchmark::ClobberMemory();
-    return przeczytane;
-}
-
-// The same read into pages the process has never touched: what a program that
-// reads a set once (the window, kwizor-check) pays, since it has no memory
-// from an earlier load to reuse. On some virtual machines touching a new page
-// costs far more than copying its bytes, and then this is the honest floor.
-std::size_t CzytajBajtyDoNowychStron(const fs::path& plik) {
-    const int fd = ::open(plik.c_str(), O_RDONLY);
-    if (fd < 0) std::abort();
-    struct stat st {};
-    ::fstat(fd, &st);
-    const auto rozmiar = static_cast<std::size_t>(st.st_size);
-    void* strony = ::mmap(nullptr, rozmiar, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (strony == MAP_FAILED) std::abort();
-    auto* bufor = static_cast<char*>(strony);
+// Reads the whole of an open file into `bufor`, which has room for `rozmiar`.
+std::size_t CzytajDo(int fd, char* bufor, std::size_t rozmiar) {
     std::size_t przeczytane = 0;
     while (przeczytane < rozmiar) {
         const ssize_t n = ::read(fd, bufor + przeczytane, rozmiar - przeczytane);
         if (n <= 0) break;
         przeczytane += static_cast<std::size_t>(n);
     }
-    ::close(fd);
     benchmark::DoNotOptimize(bufor);
     benchmark::ClobberMemory();
-    ::munmap(strony, rozmiar);
+    return przeczytane;
+}
+
+// The floor: open the file, size it, read its bytes into memory. From the heap
+// (which, over repeated runs, hands back the same warm pages), or into pages
+// the process has never touched: what a program that reads a set once (the
+// window, kwizor-check) pays, since it has no memory from an earlier load to
+// reuse. On some virtual machines touching a new page costs far more than
+// copying its bytes, and then the second is the honest floor.
+std::size_t CzytajBajty(const fs::path& plik, bool doNowychStron) {
+    const int fd = ::open(plik.c_str(), O_RDONLY);
+    if (fd < 0) std::abort();
+    struct stat st {};
+    ::fstat(fd, &st);
+    const auto rozmiar = static_cast<std::size_t>(st.st_size);
+    std::size_t przeczytane;
+    if (doNowychStron) {
+        void* strony = ::mmap(nullptr, rozmiar, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (strony == MAP_FAILED) std::abort();
+        przeczytane = CzytajDo(fd, static_cast<char*>(strony), rozmiar);
+        ::munmap(strony, rozmiar);
+    } else {
+        const std::unique_ptr<char[]> bufor(new char[rozmiar]);
+        przeczytane = CzytajDo(fd, bufor.get(), rozmiar);
+    }
+    ::close(fd);
     return przeczytane;
 }
 
@@ -112,11 +104,11 @@ int main(int argc, char** argv) {
     for (const Zestaw& z : zestawy) {
         const auto bajty = static_cast<std::int64_t>(z.dane.size());
         benchmark::RegisterBenchmark(("odczyt/" + z.nazwa).c_str(), [&z, bajty](benchmark::State& s) {
-            for (auto _ : s) benchmark::DoNotOptimize(CzytajBajty(z.plik));
+            for (auto _ : s) benchmark::DoNotOptimize(CzytajBajty(z.plik, false));
             s.SetBytesProcessed(s.iterations() * bajty);
         })->Unit(benchmark::kMicrosecond)->UseRealTime();
         benchmark::RegisterBenchmark(("odczyt_nowe_strony/" + z.nazwa).c_str(), [&z, bajty](benchmark::State& s) {
-            for (auto _ : s) benchmark::DoNotOptimize(CzytajBajtyDoNowychStron(z.plik));
+            for (auto _ : s) benchmark::DoNotOptimize(CzytajBajty(z.plik, true));
             s.SetBytesProcessed(s.iterations() * bajty);
         })->Unit(benchmark::kMicrosecond)->UseRealTime();
         benchmark::RegisterBenchmark(("wczytanie/" + z.nazwa).c_str(), [&z, bajty](benchmark::State& s) {
