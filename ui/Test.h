@@ -35,6 +35,11 @@ public:
     // leaves the quiz on screen exactly as it was and returns false.
     bool WczytajIRozpocznij(const QString& sciezka);
 
+    // A set named when the program starts (`kwizor PLIK`): loaded exactly as
+    // after OK in the chooser, and the chooser's first showing then opens on
+    // its folder with it selected, whether it loaded or not.
+    bool OtworzPlik(const QString& sciezka);
+
     const kwizor::Pytania& pytania() const { return Pytania; }
     std::int16_t iloscPytan() const { return IloscPytan; }
 
@@ -61,6 +66,8 @@ private:
 
     // The chooser once it has been created; it stays hidden between showings.
     QPointer<QDialog> wybor_;
+    // Where the chooser opens at its first showing; empty: the program's folder.
+    QString plikStartowy_;
 
     QLabel* Label1 = nullptr;
     QLabel* NumerPytania = nullptr;

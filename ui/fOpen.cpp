@@ -1,7 +1,7 @@
 #include "fOpen.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QFileInfo>
 #include <QHideEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "FolderProgramu.h"
 #include "ListaDyskow.h"
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
@@ -19,7 +20,7 @@
 using kwizor::Piksele;
 
 fOpen::fOpen(QWidget* parent)
-    : fOpen(WoluminySystemu, QCoreApplication::applicationDirPath(), parent) {}
+    : fOpen(WoluminySystemu, kwizor::FolderProgramu(), parent) {}
 
 fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -85,6 +86,13 @@ void fOpen::Form_Load() {
     // Straight to the program's folder: its drive follows from it. Only if
     // that folder cannot be read does the chooser start at its drive's root.
     if (!Dir1->ustawSciezke(folderProgramu_)) Drive1->ustawDysk(folderProgramu_);
+}
+
+void fOpen::PokazPlik(const QString& sciezka) {
+    const QFileInfo plik(sciezka);
+    if (!Dir1->ustawSciezke(plik.absolutePath())) return;
+    const auto znalezione = File1->findItems(plik.fileName(), Qt::MatchExactly);
+    if (!znalezione.isEmpty()) File1->zaznacz(File1->row(znalezione.first()));
 }
 
 void fOpen::Drive1_Change() {

@@ -30,6 +30,10 @@ public:
 
     QString Tag() const { return tag_; }
 
+    // Moves to the folder of `sciezka` and selects its file there, if the
+    // list holds it. A folder that cannot be shown changes nothing.
+    void PokazPlik(const QString& sciezka);
+
     // True once the window has been closed other than by OK or Anuluj; it is
     // then to be discarded and made anew at the next use.
     bool wyladowany() const { return wyladowany_; }

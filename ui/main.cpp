@@ -2,11 +2,18 @@
 
 #include "Aplikacja.h"
 #include "Test.h"
+#include "WierszPolecen.h"
 
 int main(int argc, char* argv[]) {
+    // Help, version and a wrong call are answered before any window exists,
+    // so they work without a display.
+    const kwizor::Polecenie polecenie = kwizor::CzytajWierszPolecen(kwizor::ArgumentyWiersza(argc, argv));
+    if (const auto kod = kwizor::WykonajBezOkien(polecenie)) return *kod;
+
     QApplication aplikacja(argc, argv);
     kwizor::UstawAplikacje(aplikacja);
     Test okno;
     okno.show();
+    if (!polecenie.plik.isEmpty()) okno.OtworzPlik(polecenie.plik);
     return QApplication::exec();
 }

@@ -1,4 +1,7 @@
+#include <QFileInfo>
 #include <QListWidget>
+
+#include <utility>
 
 #include "ListaPlikow.h"
 #include "PolaczSciezke.h"
@@ -9,7 +12,11 @@
 // that fails has already told the user why and left the quiz on screen as it
 // was, so nothing is retried and nothing else needs undoing here.
 void Test::mopen_Click() {
-    if (!wybor_) wybor_ = new fOpen(this);
+    if (!wybor_) {
+        auto* nowy = new fOpen(this);
+        if (!plikStartowy_.isEmpty()) nowy->PokazPlik(std::exchange(plikStartowy_, QString()));
+        wybor_ = nowy;
+    }
     auto* wybor = qobject_cast<fOpen*>(wybor_.data());
     if (!wybor) return;
 
@@ -24,4 +31,11 @@ void Test::mopen_Click() {
     if (!ok || plik.isEmpty()) return;
 
     WczytajIRozpocznij(PolaczSciezke(folder, plik));
+}
+
+bool Test::OtworzPlik(const QString& sciezka) {
+    // Absolute, as the chooser gives it, so the message names the same path.
+    const QString pelna = QFileInfo(sciezka).absoluteFilePath();
+    plikStartowy_ = pelna;
+    return WczytajIRozpocznij(pelna);
 }

@@ -1,0 +1,2 @@
+"Stolica Polski to:","Kraków","Warszawa","Gdańsk","Poznań",2
+"Ile nóg ma pająk?","6","8","10","4",2

@@ -1,0 +1,1 @@
+"Inny zestaw: pytanie","a","b","c","d",4

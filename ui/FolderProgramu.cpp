@@ -1,0 +1,22 @@
+#include "FolderProgramu.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace kwizor {
+
+QString FolderProgramu() { return FolderZestawow(QCoreApplication::applicationDirPath()); }
+
+QString FolderZestawow(const QString& folderProgramu) {
+#ifdef KWIZOR_ZESTAWY_OD_PROGRAMU
+    // Relative to the program, so that an installed tree may move (another
+    // prefix, a DESTDIR): share/kwizor is found from bin/ wherever both lie.
+    const QString zainstalowane =
+        QDir::cleanPath(folderProgramu + QStringLiteral("/") + QStringLiteral(KWIZOR_ZESTAWY_OD_PROGRAMU));
+    if (QFileInfo(zainstalowane).isDir()) return zainstalowane;
+#endif
+    return QDir::cleanPath(folderProgramu);
+}
+
+}  // namespace kwizor
