@@ -1,45 +1,45 @@
-# How the program is installed and packaged. Included from ui/, where the
-# program's target is defined.
+# How the program is installed. Included from ui/, where the program's target
+# is defined. The Debian package is built from debian/ with dpkg-buildpackage
+# and installs through these same rules.
 #
-# The program keeps its executable and its sample sets together in a folder
-# of its own, since the chooser opens on the executable's folder; bin/ holds
-# only a relative symbolic link to it.
+# Where the sample sets lie, and so where the chooser first opens:
+# - on Windows beside kwizor.exe, the program's own folder;
+# - elsewhere in share/kwizor, as the file system hierarchy wants
+#   architecture-independent data, with the executables in bin/.
+# The program finds them from its own folder (ui/FolderProgramu.cpp); from the
+# build tree it uses its own folder, where the build copies them.
 
-set(KWIZOR_FOLDER_PROGRAMU "${CMAKE_INSTALL_LIBDIR}/kwizor")
 set(KWIZOR_ID "org.example.Kwizor")
+if(WIN32)
+    set(KWIZOR_FOLDER_ZESTAWOW "${CMAKE_INSTALL_BINDIR}")
+else()
+    set(KWIZOR_FOLDER_ZESTAWOW "${CMAKE_INSTALL_DATADIR}/kwizor")
+    # Relative, so the installed tree can move (another prefix, DESTDIR).
+    file(RELATIVE_PATH kwizor_zestawy_od_programu
+        "/prefiks/${CMAKE_INSTALL_BINDIR}" "/prefiks/${KWIZOR_FOLDER_ZESTAWOW}")
+    target_compile_definitions(kwizorui PRIVATE KWIZOR_ZESTAWY_OD_PROGRAMU="${kwizor_zestawy_od_programu}")
+endif()
 
-install(TARGETS kwizor RUNTIME DESTINATION "${KWIZOR_FOLDER_PROGRAMU}")
-install(FILES ${kwizor_zestawy} DESTINATION "${KWIZOR_FOLDER_PROGRAMU}")
+install(TARGETS kwizor RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(FILES ${kwizor_zestawy} DESTINATION "${KWIZOR_FOLDER_ZESTAWOW}")
 
-# The link's target is relative, so the tree can move (DESTDIR, --prefix).
-file(RELATIVE_PATH kwizor_cel_dowiazania
-    "/prefiks/${CMAKE_INSTALL_BINDIR}" "/prefiks/${KWIZOR_FOLDER_PROGRAMU}/kwizor")
-set(kwizor_dowiazanie "${CMAKE_BINARY_DIR}/instalacja/kwizor")
-file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/instalacja")
-file(CREATE_LINK "${kwizor_cel_dowiazania}" "${kwizor_dowiazanie}" SYMBOLIC)
-install(FILES "${kwizor_dowiazanie}" DESTINATION "${CMAKE_INSTALL_BINDIR}")
-
-install(FILES "${PROJECT_SOURCE_DIR}/resources/${KWIZOR_ID}.desktop"
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${PROJECT_SOURCE_DIR}/resources/kwizor.png"
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps"
-    RENAME "${KWIZOR_ID}.png")
-
-# A Debian package: cpack -G DEB in the build folder.
-set(CPACK_GENERATOR "DEB")
-set(CPACK_PACKAGE_NAME "kwizor")
-set(CPACK_PACKAGE_VENDOR "Kwizor")
-set(CPACK_PACKAGE_VERSION "${Kwizor_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Mały program do sprawdzania wiedzy: pyta po kolei o pytania z zestawu (plik .tst), każde z czterema odpowiedziami, i liczy punkty.")
-set(CPACK_PACKAGE_CONTACT "Autor programu Kwizor <autor@kwizor.example.org>")
-set(CPACK_PACKAGE_INSTALL_DIRECTORY "kwizor")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION "education")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kwizor.example.org/")
-# dpkg-shlibdeps finds the Qt and C++ runtime libraries the binaries need.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-include(CPack)
+if(NOT WIN32)
+    set(zasoby "${PROJECT_SOURCE_DIR}/resources")
+    install(FILES "${zasoby}/${KWIZOR_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${zasoby}/${KWIZOR_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+    install(FILES "${zasoby}/${KWIZOR_ID}.mime.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
+        RENAME "${KWIZOR_ID}.xml")
+    foreach(rozmiar 16 22 24 32 48 64 128 256)
+        install(FILES "${zasoby}/ikony/kwizor-${rozmiar}x${rozmiar}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${rozmiar}x${rozmiar}/apps"
+            RENAME "${KWIZOR_ID}.png")
+    endforeach()
+    install(FILES "${zasoby}/ikony/kwizor.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME "${KWIZOR_ID}.svg")
+    # The manual pages in Polish, like the program, and shorter ones in
+    # English, the language every system's manual has.
+    install(FILES "${PROJECT_SOURCE_DIR}/doc/pl/kwizor.1" "${PROJECT_SOURCE_DIR}/doc/pl/kwizor-check.1"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/pl/man1")
+    install(FILES "${PROJECT_SOURCE_DIR}/doc/kwizor.1" "${PROJECT_SOURCE_DIR}/doc/kwizor-check.1"
+        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+endif()

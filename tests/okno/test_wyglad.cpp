@@ -4,6 +4,7 @@
 // With KWIZOR_ZRZUTY=folder set, the test also writes PNG pictures of the
 // windows there (see zrzuty.sh for 100% and 200% scale).
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <cmath>
 
 #include "Pomocnicze.h"
 #include "PrzyciskZawijany.h"
@@ -55,7 +59,6 @@ private slots:
     void ikona_data() {
         QTest::addColumn<QImage>("obraz");
         QTest::newRow("w_programie") << kwizor::IkonaProgramu().pixmap(32, 32).toImage();
-        QTest::newRow("motyw_hicolor") << QImage(QStringLiteral(KWIZOR_ZASOBY "/kwizor.png"));
     }
 
     void ikona() {
@@ -68,6 +71,57 @@ private slots:
                 if ((qAlpha(p) == 0 ? 0 : p) != oczekiwany)
                     QFAIL(qPrintable(QStringLiteral("piksel w wierszu %1, kolumnie %2: %3").arg(y).arg(x).arg(p, 8, 16)));
             }
+    }
+
+    // The icon theme's pictures: the same T, its edges on whole pixels, on a
+    // dark backing with a light rim, so it shows on light and dark panels.
+    void ikonyMotywu_data() {
+        QTest::addColumn<int>("n");
+        for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+
+    void ikonyMotywu() {
+        QFETCH(int, n);
+        const QImage obraz(QStringLiteral(KWIZOR_ZASOBY "/ikony/kwizor-%1x%1.png").arg(n));
+        QCOMPARE(obraz.size(), QSize(n, n));
+        const auto piksel = [n](double siatka) { return static_cast<int>(std::floor(siatka * n / 32.0 + 0.5)); };
+        const QRect belka(QPoint(piksel(6), piksel(4)), QPoint(piksel(26) - 1, piksel(7) - 1));
+        const QRect noga(QPoint(piksel(14), piksel(7)), QPoint(piksel(18) - 1, piksel(27) - 1));
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const QRgb p = obraz.pixel(x, y);
+                const QPointF srodek((x + 0.5) * 32.0 / n, (y + 0.5) * 32.0 / n);
+                const bool wLiterze = belka.contains(x, y) || noga.contains(x, y);
+                // The backing, away from its round corners.
+                const bool naTle = QRectF(3, 6, 26, 20).contains(srodek) || QRectF(6, 3, 20, 26).contains(srodek);
+                if (wLiterze ? p != qRgba(255, 255, 0, 255) : naTle && (qAlpha(p) != 255 || qGray(p) > 100))
+                    QFAIL(qPrintable(QStringLiteral("piksel (%1, %2): %3").arg(x).arg(y).arg(p, 8, 16)));
+            }
+        for (const QPoint rog : {QPoint(0, 0), QPoint(n - 1, 0), QPoint(0, n - 1), QPoint(n - 1, n - 1)})
+            QCOMPARE(qAlpha(obraz.pixel(rog)), 0);
+        if (n >= 32) {  // the rim, one design pixel wide, left of the middle
+            const QRgb brzeg = obraz.pixel(n * 3 / 64, n / 2);
+            QVERIFY2(qAlpha(brzeg) == 255 && qGray(brzeg) > 180, qPrintable(QString::number(brzeg, 16)));
+        }
+    }
+
+    // The scalable picture draws the same T in the 32x32 design's units.
+    void ikonaSkalowalna() {
+        QFile plik(QStringLiteral(KWIZOR_ZASOBY "/ikony/kwizor.svg"));
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        QXmlStreamReader svg(&plik);
+        QList<QRect> zolte;
+        int tla = 0;
+        while (!svg.atEnd()) {
+            if (svg.readNext() != QXmlStreamReader::StartElement || svg.name() != QStringLiteral("rect")) continue;
+            const auto a = svg.attributes();
+            const QRect r(a.value("x").toInt(), a.value("y").toInt(), a.value("width").toInt(), a.value("height").toInt());
+            if (a.value("fill") == QStringLiteral("#ffff00")) zolte << r;
+            else if (r.contains(QRect(3, 3, 26, 26))) ++tla;
+        }
+        QVERIFY(!svg.hasError());
+        QCOMPARE(zolte, (QList<QRect>{QRect(6, 4, 20, 3), QRect(14, 7, 4, 20)}));
+        QCOMPARE(tla, 2);  // the rim and the backing
     }
 
     void ikonaOkien() {
