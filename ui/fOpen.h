@@ -21,8 +21,8 @@ class fOpen : public QDialog {
     Q_OBJECT
 
 public:
-    // Opens on the folder of the program's own executable, among the
-    // machine's volumes.
+    // Opens on the program's folder of sample sets (FolderProgramu), among
+    // the machine's volumes.
     explicit fOpen(QWidget* parent = nullptr);
 
     // Opens on `folderProgramu` among the volumes that `woluminy` lists.
