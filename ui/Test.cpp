@@ -8,12 +8,12 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QShortcut>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "Aplikacja.h"
+#include "KlawiszeOdpowiedzi.h"
 #include "Komunikaty.h"
 #include "Okno.h"
 #include "PolePytania.h"
@@ -112,15 +112,10 @@ void Test::utworzKontrolki() {
 
 void Test::utworzKlawisze() {
     // Keys 1 to 4, on the main row and on the keypad, press answer buttons
-    // 0 to 3. A held key does not repeat: one press, one answer.
-    for (int k = 0; k < 4; ++k) {
-        const auto klawisz = static_cast<Qt::Key>(Qt::Key_1 + k);
-        for (const QKeySequence& sekwencja : {QKeySequence(klawisz), QKeySequence(Qt::KeypadModifier | klawisz)}) {
-            auto* skrot = new QShortcut(sekwencja, this);
-            skrot->setAutoRepeat(false);
-            connect(skrot, &QShortcut::activated, Odp[static_cast<std::size_t>(k)], &QAbstractButton::click);
-        }
-    }
+    // 0 to 3, once per press.
+    std::array<QAbstractButton*, 4> przyciski{};
+    std::copy(Odp.begin(), Odp.end(), przyciski.begin());
+    new KlawiszeOdpowiedzi(*this, przyciski);
 }
 
 bool Test::WczytajIRozpocznij(const QString& sciezka) {

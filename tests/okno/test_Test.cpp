@@ -207,6 +207,43 @@ private slots:
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("2"));
     }
 
+    // A held key as X11 and other systems really deliver it: one physical
+    // press is one answer, however its repeats come.
+    void klawiszPrzytrzymanyJakWSystemie_data() {
+        using Z = KlawiszSystemu;
+        constexpr auto N = QEvent::KeyPress;
+        constexpr auto P = QEvent::KeyRelease;
+        QTest::addColumn<QList<KlawiszSystemu>>("zdarzenia");
+        QTest::addColumn<bool>("numeryczna");
+        QTest::addColumn<QString>("numer");
+        const QList<Z> paryX11{{N, 1000}, {P, 1500}, {N, 1500}, {P, 1533}, {N, 1533},
+                               {P, 1566}, {N, 1566}, {P, 1580}};
+        QTest::newRow("x11_pary_z_jednym_czasem") << paryX11 << false << "2";
+        QTest::newRow("x11_pary_numeryczna") << paryX11 << true << "2";
+        QTest::newRow("same_nacisniecia_bez_znacznika")
+            << QList<Z>{{N, 1000}, {N, 1500}, {N, 1533}, {N, 1566}, {P, 1580}} << false << "2";
+        QTest::newRow("oznaczone_powtorzenia")
+            << QList<Z>{{N, 1000}, {P, 1500, true}, {N, 1500, true}, {P, 1533, true}, {N, 1533, true}, {P, 1580}}
+            << false << "2";
+        // Two quick presses of one's own are two answers.
+        QTest::newRow("dwa_nacisniecia")
+            << QList<Z>{{N, 1000}, {P, 1090}, {N, 1140}, {P, 1230}} << false << "3";
+    }
+
+    void klawiszPrzytrzymanyJakWSystemie() {
+        QFETCH(QList<KlawiszSystemu>, zdarzenia);
+        QFETCH(bool, numeryczna);
+        QFETCH(QString, numer);
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        for (const KlawiszSystemu& k : zdarzenia)
+            Wyslij(okno, Qt::Key_2, numeryczna ? Qt::KeypadModifier : Qt::NoModifier, k);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), numer);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text(), QStringLiteral("1"));
+    }
+
     // A set that cannot be used is refused with a message, and the quiz on
     // screen carries on as if nothing had happened.
     void nieudaneWczytanie_data() {
