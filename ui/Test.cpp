@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -104,6 +105,7 @@ void Test::utworzKontrolki() {
         przycisk->setAutoDefault(false);
         przycisk->setEnabled(false);
         connect(przycisk, &QPushButton::clicked, this, [this, k] { Odp_Click(k); });
+        przycisk->installEventFilter(this);
         Odp[static_cast<std::size_t>(k)] = przycisk;
     }
 
@@ -159,8 +161,18 @@ kwizor::WidokTestu Test::Widok() const {
 
 void Test::Pokaz(const kwizor::WidokTestu& widok) {
     PytankoPrzewijane->ustawTekst(QString::fromStdString(widok.Pytanko));
+    // The four answers share one font size: the one that the answer needing
+    // the smallest font takes on its own.
+    std::array<QString, 4> odpowiedzi;
+    qreal punkty = 0;
     for (std::size_t k = 0; k < Odp.size(); ++k) {
-        Odp[k]->ustawTekst(QString::fromStdString(widok.Odp[k]));
+        odpowiedzi[k] = QString::fromStdString(widok.Odp[k]);
+        Odp[k]->ustawTekst(odpowiedzi[k]);
+        const qreal wlasne = Odp[k]->uklad().czcionka.pointSizeF();
+        if (punkty <= 0 || wlasne < punkty) punkty = wlasne;
+    }
+    for (std::size_t k = 0; k < Odp.size(); ++k) {
+        Odp[k]->ustawTekst(odpowiedzi[k], punkty);
         Odp[k]->setEnabled(widok.Wlaczona[k]);
     }
     PokazLiczbe(NumerPytania, widok.NumerPytania, 375);
@@ -172,6 +184,21 @@ void Test::koniec_Click() { close(); }
 void Test::autor_Click() {
     frmAbout okno(this);
     okno.exec();
+}
+
+bool Test::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    // The keys that scroll the question do it whichever answer button has
+    // the focus; a button would take the arrows to move the focus.
+    if (zdarzenie->type() == QEvent::KeyPress && PytankoPrzewijane->przewin(static_cast<QKeyEvent&>(*zdarzenie)))
+        return true;
+    return QMainWindow::eventFilter(obiekt, zdarzenie);
+}
+
+void Test::keyPressEvent(QKeyEvent* zdarzenie) {
+    // With no button to take the focus (before a set, after its end) the
+    // keys come to the window itself.
+    if (PytankoPrzewijane->przewin(*zdarzenie)) return;
+    QMainWindow::keyPressEvent(zdarzenie);
 }
 
 void Test::closeEvent(QCloseEvent* zdarzenie) {

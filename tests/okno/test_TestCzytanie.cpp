@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include "OknoTestu.h"
 #include "Pomocnicze.h"
@@ -115,6 +117,100 @@ private slots:
         QCOMPARE(Przycisk(okno, 0)->toolTip(), QString());
         QCOMPARE(OpisDostepny(Przycisk(okno, 0)), QString());
         QTRY_COMPARE(obszar->verticalScrollBar()->maximum(), 0);
+    }
+
+    // A long question is read from the keyboard while an answer button keeps
+    // the focus, so the keys 1-4 still answer; the wheel scrolls it too, and
+    // a screen reader gets its whole text.
+    void dlugiePytanieZKlawiatury() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("powtorzone.tst")));
+        auto* obszar = okno.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"));
+        auto* pytanko = okno.findChild<QLabel*>(QStringLiteral("Pytanko"));
+        QScrollBar* pasek = obszar->verticalScrollBar();
+        QTRY_VERIFY(pasek->maximum() > 0);
+        const QString tresc = QStringLiteral(
+            "Który z poniższych opisów najtrafniej wyjaśnia, dlaczego źródła na Podhalu, zasilane wodą "
+            "spływającą z gór, pozostają chłodne i czyste nawet w środku lata, gdy żar leje się z nieba, "
+            "a ćmy krążą nad łąką w słońcu?");
+        QCOMPARE(pytanko->text(), tresc);
+        QCOMPARE(NazwaDostepna(pytanko), tresc);
+        const int wiersz = pasek->singleStep();
+        Przycisk(okno, 2)->setFocus(Qt::TabFocusReason);
+
+        const QList<QPair<Qt::Key, int>> klawisze{{Qt::Key_Down, wiersz},
+                                                  {Qt::Key_Up, 0},
+                                                  {Qt::Key_PageDown, std::min(pasek->maximum(), pasek->pageStep())},
+                                                  {Qt::Key_PageUp, 0},
+                                                  {Qt::Key_Down, wiersz},
+                                                  {Qt::Key_Down, std::min(pasek->maximum(), 2 * wiersz)}};
+        for (const auto& [klawisz, polozenie] : klawisze) {
+            QTest::keyClick(QApplication::focusWidget(), klawisz);
+            QCOMPARE(pasek->value(), polozenie);
+            QCOMPARE(QApplication::focusWidget(), Przycisk(okno, 2));
+        }
+
+        pasek->setValue(0);
+        QWheelEvent kolko(QPointF(10, 10), obszar->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(obszar->viewport(), &kolko);
+        QVERIFY(pasek->value() > 0);
+
+        // The next question starts at its first line, even with the same text.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QVERIFY(pasek->value() > 0);
+        QTest::keyClick(&okno, Qt::Key_1);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("2"));
+        QCOMPARE(pytanko->text(), tresc);
+        QCOMPARE(pasek->value(), 0);
+    }
+
+    // An answer cut short shows its whole text when the keyboard reaches it;
+    // the four answers of a question share one font size, the one the
+    // longest of them needs.
+    void dlugaOdpowiedzZKlawiatury() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("dlugie.tst")));
+        for (int pytanie = 1; pytanie <= 2; ++pytanie) {
+            // Each answer alone, on a button of the same size and font.
+            qreal najmniejszy = 100;
+            QList<qreal> rozmiary;
+            for (int k = 0; k < 4; ++k) {
+                PrzyciskZawijany sam;
+                sam.setFont(Przycisk(okno, k)->font());
+                sam.resize(Przycisk(okno, k)->size());
+                sam.ustawTekst(Przycisk(okno, k)->tekst());
+                rozmiary << sam.uklad().czcionka.pointSizeF();
+                najmniejszy = std::min(najmniejszy, rozmiary.last());
+            }
+            // Question 2 pairs short answers with one that is cut short.
+            if (pytanie == 2) QVERIFY(*std::max_element(rozmiary.begin(), rozmiary.end()) > najmniejszy);
+            for (int k = 0; k < 4; ++k) QCOMPARE(Przycisk(okno, k)->uklad().czcionka.pointSizeF(), najmniejszy);
+
+            Przycisk(okno, 3)->setFocus(Qt::OtherFocusReason);
+            for (int k = 0; k < 4; ++k) {
+                // As the system sends them: each to the widget that has the
+                // focus then, so the release reaches the button tabbed to.
+                QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+                PrzyciskZawijany* p = Przycisk(okno, k);
+                QCOMPARE(QApplication::focusWidget(), p);
+                if (p->uklad().skrocony) {
+                    QTRY_VERIFY(QToolTip::isVisible());
+                    QTextDocument podpowiedz;
+                    podpowiedz.setHtml(QToolTip::text());
+                    QCOMPARE(podpowiedz.toPlainText(), p->tekst());
+                    QCOMPARE(OpisDostepny(p), p->tekst());
+                } else {
+                    QTRY_VERIFY(!QToolTip::isVisible());
+                }
+            }
+            Odpowiedz(okno, 0, Sposob::Klikniecie);
+        }
     }
 
     // Question numbers past 999 widen their label instead of being cut off.
