@@ -130,7 +130,7 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
         okno.setObjectName(QStringLiteral("bladWczytania"));
         okno.setTextFormat(Qt::PlainText);
         okno.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        okno.exec();
+        kwizor::PokazModalnie(okno);
         return false;
     }
     Pytania = std::move(wynik.pytania);
@@ -183,7 +183,7 @@ void Test::koniec_Click() { close(); }
 
 void Test::autor_Click() {
     frmAbout okno(this);
-    okno.exec();
+    kwizor::PokazModalnie(okno);
 }
 
 bool Test::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

@@ -144,7 +144,7 @@ void fOpen::Drive1_Change() {
                           this);
     komunikat.setObjectName(QStringLiteral("brakDostepuDoDysku"));
     komunikat.setTextFormat(Qt::PlainText);
-    komunikat.exec();
+    kwizor::PokazModalnie(komunikat);
 
     // Back to the drive of the folder still shown. If that folder has gone
     // meanwhile too, the folder list moves up to what is left of it, and the
@@ -201,9 +201,8 @@ void fOpen::showEvent(QShowEvent* e) {
 void fOpen::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
     // The keyboard goes back to the window that asked for the chooser, so
-    // that its shortcuts work at once; not every window system does this.
-    QWidget* wlasciciel = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!e->spontaneous() && wlasciciel && wlasciciel->isVisible()) wlasciciel->activateWindow();
+    // that its shortcuts work at once.
+    if (!e->spontaneous()) kwizor::OddajKlawiature(*this);
 }
 
 void fOpen::closeEvent(QCloseEvent* e) {

@@ -292,6 +292,32 @@ private slots:
         QCOMPARE(okno.iloscPytan(), std::int16_t{3});
     }
 
+    // Once the About box or a load failure's message has closed, the keyboard
+    // is back in the main window, with no window manager to hand it back
+    // (offscreen has none): an answer key works at once.
+    void klawiaturaWracaPoOknie_data() {
+        QTest::addColumn<bool>("oProgramie");
+        QTest::newRow("o_programie") << true;
+        QTest::newRow("blad_wczytania") << false;
+    }
+
+    void klawiaturaWracaPoOknie() {
+        QFETCH(bool, oProgramie);
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        NaOknieModalnym zamknij([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        if (oProgramie)
+            QTest::keyClick(&okno, Qt::Key_A, Qt::ControlModifier);
+        else
+            QVERIFY(!okno.WczytajIRozpocznij(Dane("pusty.tst")));
+        QVERIFY(zamknij.wykonane());
+        QTRY_COMPARE(QApplication::activeWindow(), &okno);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &okno, Qt::Key_2);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("2"));
+    }
+
     // "Koniec", F12 and the close box all end the program.
     void koniec_data() {
         QTest::addColumn<QString>("sposob");
