@@ -19,6 +19,7 @@
 #include "Okno.h"
 #include "PolePytania.h"
 #include "PrzyciskZawijany.h"
+#include "TekstDoPokazania.h"
 #include "Twipy.h"
 #include "WczytajZestaw.h"
 #include "frmAbout.h"
@@ -160,13 +161,15 @@ kwizor::WidokTestu Test::Widok() const {
 }
 
 void Test::Pokaz(const kwizor::WidokTestu& widok) {
-    PytankoPrzewijane->ustawTekst(QString::fromStdString(widok.Pytanko));
+    // However long a text in the set, the widgets get only as much of it as
+    // anyone can read there (it is kept whole in the table).
+    PytankoPrzewijane->ustawTekst(kwizor::DoPokazania(widok.Pytanko));
     // The four answers share one font size: the one that the answer needing
     // the smallest font takes on its own.
     std::array<QString, 4> odpowiedzi;
     qreal punkty = 0;
     for (std::size_t k = 0; k < Odp.size(); ++k) {
-        odpowiedzi[k] = QString::fromStdString(widok.Odp[k]);
+        odpowiedzi[k] = kwizor::DoPokazania(widok.Odp[k]);
         Odp[k]->ustawTekst(odpowiedzi[k]);
         const qreal wlasne = Odp[k]->uklad().czcionka.pointSizeF();
         if (punkty <= 0 || wlasne < punkty) punkty = wlasne;

@@ -11,6 +11,7 @@
 
 #include "OknoTestu.h"
 #include "Pomocnicze.h"
+#include "TekstDoPokazania.h"
 
 class TestCzytaniaOkna : public QObject {
     Q_OBJECT
@@ -211,6 +212,79 @@ private slots:
             }
             Odpowiedz(okno, 0, Sposob::Klikniecie);
         }
+    }
+
+    // However long a text in the set, the window hands its widgets only its
+    // beginning, so laying it out takes bounded work and memory; the table
+    // keeps it whole.
+    void dlugieTekstyOgraniczone_data() {
+        QTest::addColumn<bool>("wPytaniu");
+        QTest::newRow("pytanie_2_MB") << true;
+        QTest::newRow("odpowiedz_2_MB") << false;
+    }
+
+    void dlugieTekstyOgraniczone() {
+        QFETCH(bool, wPytaniu);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString sciezka = folder.filePath(QStringLiteral("dlugi.tst"));
+        const QByteArray dlugi = QStringLiteral("źdźbło ").toUtf8().repeated(2 * 1024 * 1024 / 10);
+        QFile plik(sciezka);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write(wPytaniu ? "\"" + dlugi + "\",a,b,c,d,1\r\n" : "\"P\",\"" + dlugi + "\",b,c,d,1\r\n");
+        plik.write("\"Drugie\",a,b,c,d,1\r\n");
+        plik.close();
+
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(sciezka));
+        const QString pokazany = wPytaniu ? okno.findChild<QLabel*>(QStringLiteral("Pytanko"))->text()
+                                          : Przycisk(okno, 0)->tekst();
+        QVERIFY(pokazany.size() <= kwizor::NajwiecejZnakowNaEkranie + 1);
+        QVERIFY(pokazany.endsWith(QChar(0x2026)));
+        QVERIFY(QString::fromUtf8(dlugi).startsWith(pokazany.chopped(1)));
+        if (!wPytaniu) {
+            QVERIFY(Przycisk(okno, 0)->toolTip().size() < 2 * kwizor::NajwiecejZnakowNaEkranie);
+            QCOMPARE(NazwaDostepna(Przycisk(okno, 0)), pokazany);
+        }
+        // To the end of the set, which shows its last question again as it was.
+        Odpowiedz(okno, 0, Sposob::Klikniecie);
+        Odpowiedz(okno, 0, Sposob::Klikniecie);
+        QCOMPARE(Stan(okno).first(), QStringLiteral("pytanie=Drugie"));
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text(), QStringLiteral("2"));
+    }
+
+    // What the window makes of a text, as the widgets get it.
+    void tekstDoPokazania_data() {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QString>("oczekiwany");
+        const qsizetype N = kwizor::NajwiecejZnakowNaEkranie;
+        const QString wielokropek(QChar(0x2026));
+        QTest::newRow("pusty") << QByteArray() << QString();
+        QTest::newRow("krotki") << QByteArray("Żółw") << QStringLiteral("Żółw");
+        QTest::newRow("rowno_tyle") << QByteArray(N, 'a') << QString(N, 'a');
+        QTest::newRow("o_jeden_za_duzo") << QByteArray(N + 1, 'a') << QString(N, 'a') + wielokropek;
+        QTest::newRow("polskie_litery") << QStringLiteral("ą").repeated(N + 5).toUtf8()
+                                        << QStringLiteral("ą").repeated(N) + wielokropek;
+        // A character beyond 16 bits is two UTF-16 units: never cut in half.
+        const QString ryba = QString::fromUcs4(U"\U0001F41F");
+        QTest::newRow("para_zastepcza_na_granicy") << (QByteArray(N - 1, 'a') + ryba.toUtf8().repeated(3))
+                                                   << QString(N - 1, 'a') + wielokropek;
+        QTest::newRow("dwa_megabajty") << QByteArray(2 * 1024 * 1024, 'x') << QString(N, 'x') + wielokropek;
+        // Broken UTF-8 right at the byte limit does not reach what is shown.
+        QTest::newRow("urwana_sekwencja_za_granica")
+            << (QByteArray(4 * N + 3, 'b') + QByteArray("\xC5\x82")) << QString(N, 'b') + wielokropek;
+    }
+
+    void tekstDoPokazania() {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QString, oczekiwany);
+        const QString pokazany = kwizor::DoPokazania(std::string_view(utf8.constData(), utf8.size()));
+        QCOMPARE(pokazany, oczekiwany);
+        // Shown again, as the window does with its own captions: unchanged.
+        const QByteArray znowu = pokazany.toUtf8();
+        QCOMPARE(kwizor::DoPokazania(std::string_view(znowu.constData(), znowu.size())), pokazany);
     }
 
     // Question numbers past 999 widen their label instead of being cut off.
