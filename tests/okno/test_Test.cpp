@@ -244,6 +244,22 @@ private slots:
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text(), QStringLiteral("1"));
     }
 
+    // A key held while another window took the keyboard has its release go
+    // there; its next press, back in this window, is a new one.
+    void klawiszPoPowrocieDoOkna() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        Wyslij(okno, Qt::Key_2, Qt::NoModifier, {QEvent::KeyPress, 1000});
+        QWidget inne;
+        inne.show();
+        QVERIFY(Aktywuj(inne));
+        QVERIFY(Aktywuj(okno));
+        Wyslij(okno, Qt::Key_2, Qt::NoModifier, {QEvent::KeyPress, 5000});
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("3"));
+    }
+
     // A set that cannot be used is refused with a message, and the quiz on
     // screen carries on as if nothing had happened.
     void nieudaneWczytanie_data() {
