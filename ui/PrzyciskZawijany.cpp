@@ -32,7 +32,15 @@ void PrzyciskZawijany::rozloz() {
     if (najwiekszyPunkt_ > 0 && bazowa.pointSizeF() > najwiekszyPunkt_) bazowa.setPointSizeF(najwiekszyPunkt_);
     uklad_ = kwizor::RozlozNapis(tekst_, bazowa, obszarNapisu().size(), NajmniejszyPunkt);
     const QString calosc = uklad_.skrocony ? tekst_ : QString();
-    setToolTip(calosc.isEmpty() ? QString() : Qt::convertFromPlainText(calosc, Qt::WhiteSpaceNormal));
+    // A tooltip is a window as large as its text: past a few screenfuls of
+    // lines it would not fit the screen, so it ends in "…" there.
+    QString podpowiedz = calosc;
+    if (podpowiedz.size() > NajwiecejZnakowPodpowiedzi) {
+        const bool polowaZnaku = podpowiedz.at(NajwiecejZnakowPodpowiedzi - 1).isHighSurrogate();
+        podpowiedz.truncate(NajwiecejZnakowPodpowiedzi - (polowaZnaku ? 1 : 0));
+        podpowiedz.append(QChar(0x2026));
+    }
+    setToolTip(podpowiedz.isEmpty() ? QString() : Qt::convertFromPlainText(podpowiedz, Qt::WhiteSpaceNormal));
     setAccessibleDescription(calosc);
     update();
 }

@@ -28,6 +28,9 @@ public:
     // The smallest font a caption is shrunk to before it is cut short.
     static constexpr qreal NajmniejszyPunkt = 7;
 
+    // The most characters of a caption that its tooltip shows.
+    static constexpr qsizetype NajwiecejZnakowPodpowiedzi = 1000;
+
 protected:
     void paintEvent(QPaintEvent* zdarzenie) override;
     void resizeEvent(QResizeEvent* zdarzenie) override;

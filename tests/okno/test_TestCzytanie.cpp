@@ -2,6 +2,7 @@
 // texts too long or too odd for their boxes.
 
 #include <QFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -245,8 +246,23 @@ private slots:
         QVERIFY(pokazany.endsWith(QChar(0x2026)));
         QVERIFY(QString::fromUtf8(dlugi).startsWith(pokazany.chopped(1)));
         if (!wPytaniu) {
-            QVERIFY(Przycisk(okno, 0)->toolTip().size() < 2 * kwizor::NajwiecejZnakowNaEkranie);
             QCOMPARE(NazwaDostepna(Przycisk(okno, 0)), pokazany);
+            QCOMPARE(OpisDostepny(Przycisk(okno, 0)), pokazany);
+            // Its tooltip, brought up from the keyboard, fits on the screen.
+            Przycisk(okno, 3)->setFocus(Qt::OtherFocusReason);
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QWidget* podpowiedz = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) podpowiedz = w;
+            QVERIFY(podpowiedz);
+            QVERIFY2(okno.screen()->geometry().contains(podpowiedz->geometry()),
+                     qPrintable(QStringLiteral("%1 x %2").arg(podpowiedz->width()).arg(podpowiedz->height())));
+            QTextDocument tekst;
+            tekst.setHtml(QToolTip::text());
+            QVERIFY(tekst.toPlainText().endsWith(QChar(0x2026)));
+            QVERIFY(pokazany.startsWith(tekst.toPlainText().chopped(1)));
         }
         // To the end of the set, which shows its last question again as it was.
         Odpowiedz(okno, 0, Sposob::Klikniecie);
