@@ -30,10 +30,9 @@ public:
     bool ustawSciezke(const QString& sciezka);
 
     // Lists the current folder again. If the folder has gone or become
-    // unreadable, its nearest readable parent takes its place (and `Change`
-    // runs);
-    // returns false when not even the root is left, and the list is then
-    // empty.
+    // unreadable, its nearest readable parent takes its place and `Change`
+    // runs; returns false when not even the root is left, and the list is
+    // then empty.
     bool odswiez();
 
     // Whether a folder can be listed and entered.

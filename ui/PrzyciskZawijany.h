@@ -7,8 +7,9 @@
 // A command button for captions longer than its box: the caption wraps over
 // as many lines as the box holds, in a smaller font if that is what it takes.
 // A caption that still does not fit is cut short with "…" and then is the
-// button's tooltip and accessible description in full; the tooltip shows as
-// well when the keyboard brings the focus to the button. The accessible name
+// button's accessible description in full, and its tooltip (up to
+// NajwiecejZnakowPodpowiedzi characters); the tooltip shows as well when the
+// keyboard brings the focus to the button. The accessible name
 // is always the whole caption, and an "&" in it is shown, never a mnemonic.
 class PrzyciskZawijany : public QPushButton {
     Q_OBJECT
