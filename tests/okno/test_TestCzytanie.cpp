@@ -167,6 +167,13 @@ private slots:
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("2"));
         QCOMPARE(pytanko->text(), tresc);
         QCOMPARE(pasek->value(), 0);
+
+        // After the last answer no button takes the keys; the question still
+        // scrolls.
+        QTest::keyClick(&okno, Qt::Key_1);
+        QVERIFY(!Przycisk(okno, 0)->isEnabled());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &okno, Qt::Key_PageDown);
+        QVERIFY(pasek->value() > 0);
     }
 
     // An answer cut short shows its whole text when the keyboard reaches it;
