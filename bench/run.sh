@@ -19,7 +19,7 @@ mkdir -p "$build"
 if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKWIZOR_BENCH=ON &&
        cmake --build "$build" -j"$jobs" --target kwizor-check kwizor-generuj-zestaw kwizor-bench-wczytaj \
            kwizor-bench-pamiec kwizor-bench-start kwizor-bench-start-kwizor kwizor-bench-start-pusty \
-           kwizor-bench-start-napis; } >"$build/budowa.log" 2>&1; then
+           kwizor-bench-start-napis kwizor-bench-dlugi-tekst; } >"$build/budowa.log" 2>&1; then
     tail -30 "$build/budowa.log"
     exit 1
 fi
@@ -84,3 +84,13 @@ if command -v xvfb-run >/dev/null; then
     QT_QPA_PLATFORM=xcb xvfb-run -a "$b/kwizor-bench-start" -n 41 "$b/kwizor-bench-start-kwizor" \
         "$b/kwizor-bench-start-pusty" "$b/kwizor-bench-start-napis"
 fi
+
+echo
+echo "== Długi tekst: okno z pytaniem lub odpowiedzią 2 i 20 MB (od wczytania do narysowania) wobec samego wczytania =="
+for gdzie in pytanie odpowiedz; do
+    for mb in 2 20; do
+        for co in wczytanie okno; do
+            QT_QPA_PLATFORM=offscreen "$b/kwizor-bench-dlugi-tekst" "$gdzie" "$mb" "$co"
+        done
+    done
+done

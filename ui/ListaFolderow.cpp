@@ -67,18 +67,23 @@ bool ListaFolderow::DaSieCzytac(const QString& sciezka) {
 
 bool ListaFolderow::ustawSciezke(const QString& sciezka) {
     if (!DaSieCzytac(sciezka)) return false;
-    sciezka_ = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+    const QString nowa = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+    // The folder shown, opened again, is only listed anew: what the user
+    // chose in it stays chosen.
+    const bool zmiana = nowa != sciezka_;
+    sciezka_ = nowa;
     zbuduj(sciezka_);
-    emit Change();
+    if (zmiana) emit Change();
     return true;
 }
 
 bool ListaFolderow::odswiez() {
     for (QString s = sciezka_; !s.isEmpty(); s = Nadrzedny(s))
         if (ustawSciezke(s)) return true;
+    const bool zmiana = !sciezka_.isEmpty();
     sciezka_.clear();
     clear();
-    emit Change();
+    if (zmiana) emit Change();
     return false;
 }
 

@@ -7,7 +7,8 @@
 // The folder list of the chooser: the chain of folders from the volume's root
 // down to the current folder, then the current folder's subfolders, one level
 // deeper. A double click or Enter on a folder opens it. `Change` follows every
-// successful setting of the path.
+// change of the path; the folder shown, set or opened again, is listed anew
+// without it.
 //
 // Paths are in Qt's form and end with a separator only at a root ("/",
 // "C:/", "/home/anna/Zestawy").
@@ -28,10 +29,10 @@ public:
     // read changes nothing and returns false.
     bool ustawSciezke(const QString& sciezka);
 
-    // Lists the current folder again and runs `Change`. If the folder has
-    // gone or become unreadable, its nearest readable parent takes its place;
-    // returns false when not even the root is left, and the list is then
-    // empty.
+    // Lists the current folder again. If the folder has gone or become
+    // unreadable, its nearest readable parent takes its place and `Change`
+    // runs; returns false when not even the root is left, and the list is
+    // then empty.
     bool odswiez();
 
     // Whether a folder can be listed and entered.

@@ -1,6 +1,7 @@
 #include "Okno.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -21,6 +22,17 @@ void WysrodkujNaEkranie(QWidget& okno) {
     if (!ekran) return;
     const QRect wolne = ekran->availableGeometry();
     okno.move(wolne.center() - QPoint(okno.width() / 2, okno.height() / 2));
+}
+
+void OddajKlawiature(const QWidget& okno) {
+    QWidget* wlasciciel = okno.parentWidget() ? okno.parentWidget()->window() : nullptr;
+    if (wlasciciel && wlasciciel->isVisible()) wlasciciel->activateWindow();
+}
+
+int PokazModalnie(QDialog& okno) {
+    const int wynik = okno.exec();
+    OddajKlawiature(okno);
+    return wynik;
 }
 
 QLabel* NowaEtykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, int lewo, int gora,

@@ -1,6 +1,7 @@
 #include "PolePytania.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -27,9 +28,22 @@ PolePytania::PolePytania(QWidget* rodzic) : QScrollArea(rodzic) {
 QString PolePytania::tekst() const { return Pytanko->text(); }
 
 void PolePytania::ustawTekst(const QString& tekst) {
-    if (Pytanko->text() == tekst) return;
-    Pytanko->setText(tekst);
+    if (Pytanko->text() != tekst) Pytanko->setText(tekst);
     verticalScrollBar()->setValue(0);
+}
+
+bool PolePytania::przewin(const QKeyEvent& klawisz) {
+    if ((klawisz.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    QAbstractSlider::SliderAction ruch = QAbstractSlider::SliderNoAction;
+    switch (klawisz.key()) {
+    case Qt::Key_Up: ruch = QAbstractSlider::SliderSingleStepSub; break;
+    case Qt::Key_Down: ruch = QAbstractSlider::SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: ruch = QAbstractSlider::SliderPageStepSub; break;
+    case Qt::Key_PageDown: ruch = QAbstractSlider::SliderPageStepAdd; break;
+    default: return false;
+    }
+    verticalScrollBar()->triggerAction(ruch);
+    return true;
 }
 
 void PolePytania::dopasujDoWierszy() {

@@ -1,15 +1,19 @@
 #include "PrzyciskZawijany.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextDocument>
+#include <QToolTip>
 
 PrzyciskZawijany::PrzyciskZawijany(QWidget* rodzic) : QPushButton(rodzic) { rozloz(); }
 
-void PrzyciskZawijany::ustawTekst(const QString& tekst) {
+void PrzyciskZawijany::ustawTekst(const QString& tekst, qreal najwiekszyPunkt) {
     tekst_ = tekst;
+    najwiekszyPunkt_ = najwiekszyPunkt;
     // Doubled ampersands keep "&" from becoming a mnemonic; the accessible
     // name strips them back to the caption itself.
     QString bezSkrotow = tekst;
@@ -24,11 +28,48 @@ QRect PrzyciskZawijany::obszarNapisu() const {
 }
 
 void PrzyciskZawijany::rozloz() {
-    uklad_ = kwizor::RozlozNapis(tekst_, font(), obszarNapisu().size(), NajmniejszyPunkt);
+    QFont bazowa = font();
+    if (najwiekszyPunkt_ > 0 && bazowa.pointSizeF() > najwiekszyPunkt_) bazowa.setPointSizeF(najwiekszyPunkt_);
+    uklad_ = kwizor::RozlozNapis(tekst_, bazowa, obszarNapisu().size(), NajmniejszyPunkt);
     const QString calosc = uklad_.skrocony ? tekst_ : QString();
-    setToolTip(calosc.isEmpty() ? QString() : Qt::convertFromPlainText(calosc, Qt::WhiteSpaceNormal));
+    // A tooltip is a window as large as its text: past a few screenfuls of
+    // lines it would not fit the screen, so it ends in "…" there.
+    QString podpowiedz = calosc;
+    if (podpowiedz.size() > NajwiecejZnakowPodpowiedzi) {
+        const bool polowaZnaku = podpowiedz.at(NajwiecejZnakowPodpowiedzi - 1).isHighSurrogate();
+        podpowiedz.truncate(NajwiecejZnakowPodpowiedzi - (polowaZnaku ? 1 : 0));
+        podpowiedz.append(QChar(0x2026));
+    }
+    setToolTip(podpowiedz.isEmpty() ? QString() : Qt::convertFromPlainText(podpowiedz, Qt::WhiteSpaceNormal));
     setAccessibleDescription(calosc);
     update();
+}
+
+void PrzyciskZawijany::focusInEvent(QFocusEvent* zdarzenie) {
+    QPushButton::focusInEvent(zdarzenie);
+    const Qt::FocusReason powod = zdarzenie->reason();
+    if (powod == Qt::TabFocusReason || powod == Qt::BacktabFocusReason || powod == Qt::ShortcutFocusReason)
+        pokazPodpowiedz();
+}
+
+void PrzyciskZawijany::keyReleaseEvent(QKeyEvent* zdarzenie) {
+    QPushButton::keyReleaseEvent(zdarzenie);
+    // Any key's release closes a tooltip, that of the Tab which brought the
+    // focus here too: the caption shows again once the key is up.
+    const int klawisz = zdarzenie->key();
+    if ((klawisz == Qt::Key_Tab || klawisz == Qt::Key_Backtab) && !zdarzenie->isAutoRepeat() && hasFocus())
+        pokazPodpowiedz();
+}
+
+void PrzyciskZawijany::pokazPodpowiedz() {
+    // A mouse user can hover for the whole caption; a keyboard user gets it
+    // at once, below the button.
+    if (!toolTip().isEmpty()) QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+}
+
+void PrzyciskZawijany::focusOutEvent(QFocusEvent* zdarzenie) {
+    QPushButton::focusOutEvent(zdarzenie);
+    if (!toolTip().isEmpty() && QToolTip::isVisible() && QToolTip::text() == toolTip()) QToolTip::hideText();
 }
 
 void PrzyciskZawijany::paintEvent(QPaintEvent*) {

@@ -4,20 +4,22 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QShortcut>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "Aplikacja.h"
+#include "KlawiszeOdpowiedzi.h"
 #include "Komunikaty.h"
 #include "Okno.h"
 #include "PolePytania.h"
 #include "PrzyciskZawijany.h"
+#include "TekstDoPokazania.h"
 #include "Twipy.h"
 #include "WczytajZestaw.h"
 #include "frmAbout.h"
@@ -104,6 +106,7 @@ void Test::utworzKontrolki() {
         przycisk->setAutoDefault(false);
         przycisk->setEnabled(false);
         connect(przycisk, &QPushButton::clicked, this, [this, k] { Odp_Click(k); });
+        przycisk->installEventFilter(this);
         Odp[static_cast<std::size_t>(k)] = przycisk;
     }
 
@@ -112,15 +115,10 @@ void Test::utworzKontrolki() {
 
 void Test::utworzKlawisze() {
     // Keys 1 to 4, on the main row and on the keypad, press answer buttons
-    // 0 to 3. A held key does not repeat: one press, one answer.
-    for (int k = 0; k < 4; ++k) {
-        const auto klawisz = static_cast<Qt::Key>(Qt::Key_1 + k);
-        for (const QKeySequence& sekwencja : {QKeySequence(klawisz), QKeySequence(Qt::KeypadModifier | klawisz)}) {
-            auto* skrot = new QShortcut(sekwencja, this);
-            skrot->setAutoRepeat(false);
-            connect(skrot, &QShortcut::activated, Odp[static_cast<std::size_t>(k)], &QAbstractButton::click);
-        }
-    }
+    // 0 to 3, once per press.
+    std::array<QAbstractButton*, 4> przyciski{};
+    std::copy(Odp.begin(), Odp.end(), przyciski.begin());
+    new KlawiszeOdpowiedzi(*this, przyciski);
 }
 
 bool Test::WczytajIRozpocznij(const QString& sciezka) {
@@ -133,7 +131,7 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
         okno.setObjectName(QStringLiteral("bladWczytania"));
         okno.setTextFormat(Qt::PlainText);
         okno.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        okno.exec();
+        kwizor::PokazModalnie(okno);
         return false;
     }
     Pytania = std::move(wynik.pytania);
@@ -163,9 +161,21 @@ kwizor::WidokTestu Test::Widok() const {
 }
 
 void Test::Pokaz(const kwizor::WidokTestu& widok) {
-    PytankoPrzewijane->ustawTekst(QString::fromStdString(widok.Pytanko));
+    // However long a text in the set, the widgets get only as much of it as
+    // anyone can read there (it is kept whole in the table).
+    PytankoPrzewijane->ustawTekst(kwizor::DoPokazania(widok.Pytanko));
+    // The four answers share one font size: the one that the answer needing
+    // the smallest font takes on its own.
+    std::array<QString, 4> odpowiedzi;
+    qreal punkty = 0;
     for (std::size_t k = 0; k < Odp.size(); ++k) {
-        Odp[k]->ustawTekst(QString::fromStdString(widok.Odp[k]));
+        odpowiedzi[k] = kwizor::DoPokazania(widok.Odp[k]);
+        Odp[k]->ustawTekst(odpowiedzi[k]);
+        const qreal wlasne = Odp[k]->uklad().czcionka.pointSizeF();
+        if (punkty <= 0 || wlasne < punkty) punkty = wlasne;
+    }
+    for (std::size_t k = 0; k < Odp.size(); ++k) {
+        Odp[k]->ustawTekst(odpowiedzi[k], punkty);
         Odp[k]->setEnabled(widok.Wlaczona[k]);
     }
     PokazLiczbe(NumerPytania, widok.NumerPytania, 375);
@@ -176,7 +186,22 @@ void Test::koniec_Click() { close(); }
 
 void Test::autor_Click() {
     frmAbout okno(this);
-    okno.exec();
+    kwizor::PokazModalnie(okno);
+}
+
+bool Test::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+    // The keys that scroll the question do it whichever answer button has
+    // the focus; a button would take the arrows to move the focus.
+    if (zdarzenie->type() == QEvent::KeyPress && PytankoPrzewijane->przewin(static_cast<QKeyEvent&>(*zdarzenie)))
+        return true;
+    return QMainWindow::eventFilter(obiekt, zdarzenie);
+}
+
+void Test::keyPressEvent(QKeyEvent* zdarzenie) {
+    // With no button to take the focus (before a set, after its end) the
+    // keys come to the window itself.
+    if (PytankoPrzewijane->przewin(*zdarzenie)) return;
+    QMainWindow::keyPressEvent(zdarzenie);
 }
 
 void Test::closeEvent(QCloseEvent* zdarzenie) {

@@ -21,7 +21,8 @@ class PrzyciskZawijany;
 //
 // Object names, for tests and accessibility tools: Label1, Label2, Label3,
 // NumerPytania, Punkty, Pytanko (the question label; it scrolls inside
-// "PytankoPrzewijane" when a question is too long for its box); the answer
+// "PytankoPrzewijane" when a question is too long for its box, by PgUp, PgDn,
+// Up and Down while an answer button keeps the focus); the answer
 // buttons are "Odp0".."Odp3", each also carrying its index in the property
 // "Index"; menus "program" and "pomoc", items "mopen", "koniec", "autor".
 class Test : public QMainWindow {
@@ -51,6 +52,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* zdarzenie) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
 
 private:
     void utworzMenu();

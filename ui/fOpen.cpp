@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <utility>
@@ -23,7 +26,7 @@ fOpen::fOpen(QWidget* parent)
     : fOpen(WoluminySystemu, kwizor::FolderProgramu(), parent) {}
 
 fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       Dir1(new ListaFolderow(this)),
       Drive1(new ListaDyskow(std::move(woluminy), this)),
@@ -37,6 +40,9 @@ fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* p
     File1->setObjectName(QStringLiteral("File1"));
     Command1->setObjectName(QStringLiteral("Command1"));
     Command2->setObjectName(QStringLiteral("Command2"));
+    Dir1->setAccessibleName(QStringLiteral("Foldery"));
+    File1->setAccessibleName(QStringLiteral("Pliki zestawów"));
+    Drive1->setAccessibleName(QStringLiteral("Dysk"));
     setWindowTitle(QStringLiteral("Wybierz zestaw pytań"));
     if (parent) setWindowIcon(parent->windowIcon());
     setModal(true);
@@ -63,16 +69,54 @@ fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* p
     Form_Load();
 }
 
+namespace {
+
+// The height a drive list needs at least, from `wysokosc` up, so that its
+// text is not clipped in its font: the given height unless the font is larger
+// than the window's own.
+int WysokoscListyDyskow(const QComboBox& lista, int szerokosc, int wysokosc) {
+    QStyleOptionComboBox opcje;
+    opcje.initFrom(&lista);
+    const int tekst = lista.fontMetrics().height();
+    for (int h = wysokosc; h < wysokosc + 4 * tekst; ++h) {
+        opcje.rect = QRect(0, 0, szerokosc, h);
+        if (lista.style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, &lista).height() >=
+            tekst)
+            return h;
+    }
+    return wysokosc + 4 * tekst;
+}
+
+// The same for a button: grown only as far as its caption needs.
+QSize RozmiarPrzycisku(const QPushButton& przycisk, QSize rozmiar) {
+    QStyleOptionButton opcje;
+    opcje.initFrom(&przycisk);
+    opcje.text = przycisk.text();
+    const QSize tekst(przycisk.fontMetrics().horizontalAdvance(przycisk.text()), przycisk.fontMetrics().height());
+    const auto miejsce = [&] {
+        opcje.rect = QRect(QPoint(0, 0), rozmiar);
+        return przycisk.style()->subElementRect(QStyle::SE_PushButtonContents, &opcje, &przycisk).size();
+    };
+    for (int i = 0; i < 4 * tekst.height() && miejsce().height() < tekst.height(); ++i) rozmiar.rheight() += 1;
+    for (int i = 0; i < 4 * tekst.width() && miejsce().width() < tekst.width(); ++i) rozmiar.rwidth() += 1;
+    return rozmiar;
+}
+
+}  // namespace
+
 void fOpen::rozmiesc() {
-    // The controls keep their places and sizes in twips, but grow where the
-    // font needs more room, and the window grows with them.
+    // The controls keep their places and sizes in twips, and grow only where
+    // their text would otherwise be clipped (a larger font); the window grows
+    // with them.
     Dir1->setGeometry(Piksele(120), Piksele(120), Piksele(2055), Piksele(2565));
     File1->setGeometry(Piksele(2280), Piksele(120), Piksele(2295), Piksele(2625));
-    const int wysokoscDysku = std::max(Piksele(315), Drive1->sizeHint().height());
-    Drive1->setGeometry(Piksele(120), Piksele(2760), Piksele(2055), wysokoscDysku);
+    Drive1->setGeometry(Piksele(120), Piksele(2760), Piksele(2055),
+                        WysokoscListyDyskow(*Drive1, Piksele(2055), Piksele(315)));
 
-    const QSize przycisk(std::max({Piksele(1335), Command1->sizeHint().width(), Command2->sizeHint().width()}),
-                         std::max({Piksele(375), Command1->sizeHint().height(), Command2->sizeHint().height()}));
+    const QSize zadany(Piksele(1335), Piksele(375));
+    const QSize ok = RozmiarPrzycisku(*Command1, zadany);
+    const QSize anuluj = RozmiarPrzycisku(*Command2, zadany);
+    const QSize przycisk(std::max(ok.width(), anuluj.width()), std::max(ok.height(), anuluj.height()));
     Command1->setGeometry(QRect(QPoint(Piksele(4680), Piksele(120)), przycisk));
     const int odstep = Piksele(600) - Piksele(120) - Piksele(375);
     Command2->setGeometry(QRect(QPoint(Piksele(4680), Command1->geometry().bottom() + 1 + odstep), przycisk));
@@ -80,6 +124,11 @@ void fOpen::rozmiesc() {
     const int szerokosc = std::max(Piksele(6165), Command1->geometry().right() + 1 + Piksele(150));
     const int wysokosc = std::max(Piksele(3165), Drive1->geometry().bottom() + 1 + Piksele(90));
     setFixedSize(szerokosc, wysokosc);
+}
+
+void fOpen::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) rozmiesc();
 }
 
 void fOpen::Form_Load() {
@@ -103,7 +152,7 @@ void fOpen::Drive1_Change() {
                           this);
     komunikat.setObjectName(QStringLiteral("brakDostepuDoDysku"));
     komunikat.setTextFormat(Qt::PlainText);
-    komunikat.exec();
+    kwizor::PokazModalnie(komunikat);
 
     // Back to the drive of the folder still shown. If that folder has gone
     // meanwhile too, the folder list moves up to what is left of it, and the
@@ -160,9 +209,8 @@ void fOpen::showEvent(QShowEvent* e) {
 void fOpen::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
     // The keyboard goes back to the window that asked for the chooser, so
-    // that its shortcuts work at once; not every window system does this.
-    QWidget* wlasciciel = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!e->spontaneous() && wlasciciel && wlasciciel->isVisible()) wlasciciel->activateWindow();
+    // that its shortcuts work at once.
+    if (!e->spontaneous()) kwizor::OddajKlawiature(*this);
 }
 
 void fOpen::closeEvent(QCloseEvent* e) {

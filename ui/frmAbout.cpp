@@ -99,7 +99,7 @@ void frmAbout::cmdSysInfo_Click() {
     okno.setObjectName(QStringLiteral("bladPrzegladarki"));
     okno.setTextFormat(Qt::PlainText);
     okno.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    okno.exec();
+    kwizor::PokazModalnie(okno);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* zdarzenie) {

@@ -14,6 +14,7 @@
 
 #include "Komunikaty.h"
 #include "PrzyciskZawijany.h"
+#include "TekstDoPokazania.h"
 #include "Test.h"
 #include "WczytajZestaw.h"
 #include "WrogiePliki.h"
@@ -124,7 +125,9 @@ void TestWrogichPlikow::wczytanie() {
         QCOMPARE(po.wlaczone, QList<bool>({true, true, true, true}));
         QCOMPARE(po.iloscPytan, static_cast<int>(oczekiwany.IloscPytan));
         QCOMPARE(okno.pytania(), oczekiwany.pytania);
-        QCOMPARE(po.pytanie.toStdString(), oczekiwany.pytania[1].Tresc);
+        // The table holds the question whole; the window shows as much of it
+        // as anyone can read there.
+        QCOMPARE(po.pytanie, kwizor::DoPokazania(oczekiwany.pytania[1].Tresc));
     }
     for (const char* nazwa : {"x", "y", "z.tst"}) QVERIFY(!std::filesystem::exists(katalog.sciezka() / nazwa));
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "PrzyciskZawijany.h"
 #include "Test.h"
@@ -50,4 +51,27 @@ inline void Odpowiedz(Test& okno, int k, Sposob sposob) {
     case Sposob::Klawisz: QTest::keyClick(&okno, klawisz); break;
     case Sposob::KlawiszNumeryczny: QTest::keyClick(&okno, klawisz, Qt::KeypadModifier); break;
     }
+}
+
+// A key event as the window system delivers it: with its time stamp and, for
+// a press, the shortcut check first. On X11 a held key comes as pairs of a
+// release and a press that share one time stamp and are not always marked
+// as repeats.
+struct KlawiszSystemu {
+    QEvent::Type typ;
+    ulong czas;
+    bool powtorzenie = false;
+};
+Q_DECLARE_METATYPE(KlawiszSystemu)
+
+inline void Wyslij(QWidget& okno, Qt::Key klawisz, Qt::KeyboardModifiers modyfikatory, const KlawiszSystemu& k) {
+    QWidget* cel = QApplication::focusWidget() ? QApplication::focusWidget() : &okno;
+    const QString tekst = QKeySequence(klawisz).toString();
+    if (k.typ == QEvent::KeyPress &&
+        qt_sendShortcutOverrideEvent(cel, k.czas, klawisz, modyfikatory, tekst, k.powtorzenie))
+        return;
+    QKeyEvent zdarzenie(k.typ, klawisz, modyfikatory, tekst, k.powtorzenie);
+    zdarzenie.setTimestamp(k.czas);
+    QSpontaneKeyEvent::setSpontaneous(&zdarzenie);
+    QApplication::instance()->notify(cel, &zdarzenie);
 }

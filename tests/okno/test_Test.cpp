@@ -207,6 +207,59 @@ private slots:
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("2"));
     }
 
+    // A held key as X11 and other systems really deliver it: one physical
+    // press is one answer, however its repeats come.
+    void klawiszPrzytrzymanyJakWSystemie_data() {
+        using Z = KlawiszSystemu;
+        constexpr auto N = QEvent::KeyPress;
+        constexpr auto P = QEvent::KeyRelease;
+        QTest::addColumn<QList<KlawiszSystemu>>("zdarzenia");
+        QTest::addColumn<bool>("numeryczna");
+        QTest::addColumn<QString>("numer");
+        const QList<Z> paryX11{{N, 1000}, {P, 1500}, {N, 1500}, {P, 1533}, {N, 1533},
+                               {P, 1566}, {N, 1566}, {P, 1580}};
+        QTest::newRow("x11_pary_z_jednym_czasem") << paryX11 << false << "2";
+        QTest::newRow("x11_pary_numeryczna") << paryX11 << true << "2";
+        QTest::newRow("same_nacisniecia_bez_znacznika")
+            << QList<Z>{{N, 1000}, {N, 1500}, {N, 1533}, {N, 1566}, {P, 1580}} << false << "2";
+        QTest::newRow("oznaczone_powtorzenia")
+            << QList<Z>{{N, 1000}, {P, 1500, true}, {N, 1500, true}, {P, 1533, true}, {N, 1533, true}, {P, 1580}}
+            << false << "2";
+        // Two quick presses of one's own are two answers.
+        QTest::newRow("dwa_nacisniecia")
+            << QList<Z>{{N, 1000}, {P, 1090}, {N, 1140}, {P, 1230}} << false << "3";
+    }
+
+    void klawiszPrzytrzymanyJakWSystemie() {
+        QFETCH(QList<KlawiszSystemu>, zdarzenia);
+        QFETCH(bool, numeryczna);
+        QFETCH(QString, numer);
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        for (const KlawiszSystemu& k : zdarzenia)
+            Wyslij(okno, Qt::Key_2, numeryczna ? Qt::KeypadModifier : Qt::NoModifier, k);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), numer);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text(), QStringLiteral("1"));
+    }
+
+    // A key held while another window took the keyboard has its release go
+    // there; its next press, back in this window, is a new one.
+    void klawiszPoPowrocieDoOkna() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        Wyslij(okno, Qt::Key_2, Qt::NoModifier, {QEvent::KeyPress, 1000});
+        QWidget inne;
+        inne.show();
+        QVERIFY(Aktywuj(inne));
+        QVERIFY(Aktywuj(okno));
+        Wyslij(okno, Qt::Key_2, Qt::NoModifier, {QEvent::KeyPress, 5000});
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("3"));
+    }
+
     // A set that cannot be used is refused with a message, and the quiz on
     // screen carries on as if nothing had happened.
     void nieudaneWczytanie_data() {
@@ -253,6 +306,32 @@ private slots:
         Odpowiedz(okno, 3, Sposob::Klikniecie);
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text(), QStringLiteral("2"));
         QCOMPARE(okno.iloscPytan(), std::int16_t{3});
+    }
+
+    // Once the About box or a load failure's message has closed, the keyboard
+    // is back in the main window, with no window manager to hand it back
+    // (offscreen has none): an answer key works at once.
+    void klawiaturaWracaPoOknie_data() {
+        QTest::addColumn<bool>("oProgramie");
+        QTest::newRow("o_programie") << true;
+        QTest::newRow("blad_wczytania") << false;
+    }
+
+    void klawiaturaWracaPoOknie() {
+        QFETCH(bool, oProgramie);
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        NaOknieModalnym zamknij([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        if (oProgramie)
+            QTest::keyClick(&okno, Qt::Key_A, Qt::ControlModifier);
+        else
+            QVERIFY(!okno.WczytajIRozpocznij(Dane("pusty.tst")));
+        QVERIFY(zamknij.wykonane());
+        QTRY_COMPARE(QApplication::activeWindow(), &okno);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &okno, Qt::Key_2);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("2"));
     }
 
     // "Koniec", F12 and the close box all end the program.

@@ -2,13 +2,17 @@
 // texts too long or too odd for their boxes.
 
 #include <QFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include "OknoTestu.h"
 #include "Pomocnicze.h"
+#include "TekstDoPokazania.h"
 
 class TestCzytaniaOkna : public QObject {
     Q_OBJECT
@@ -115,6 +119,195 @@ private slots:
         QCOMPARE(Przycisk(okno, 0)->toolTip(), QString());
         QCOMPARE(OpisDostepny(Przycisk(okno, 0)), QString());
         QTRY_COMPARE(obszar->verticalScrollBar()->maximum(), 0);
+    }
+
+    // A long question is read from the keyboard while an answer button keeps
+    // the focus, so the keys 1-4 still answer; the wheel scrolls it too, and
+    // a screen reader gets its whole text.
+    void dlugiePytanieZKlawiatury() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("powtorzone.tst")));
+        auto* obszar = okno.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"));
+        auto* pytanko = okno.findChild<QLabel*>(QStringLiteral("Pytanko"));
+        QScrollBar* pasek = obszar->verticalScrollBar();
+        QTRY_VERIFY(pasek->maximum() > 0);
+        const QString tresc = QStringLiteral(
+            "Który z poniższych opisów najtrafniej wyjaśnia, dlaczego źródła na Podhalu, zasilane wodą "
+            "spływającą z gór, pozostają chłodne i czyste nawet w środku lata, gdy żar leje się z nieba, "
+            "a ćmy krążą nad łąką w słońcu?");
+        QCOMPARE(pytanko->text(), tresc);
+        QCOMPARE(NazwaDostepna(pytanko), tresc);
+        const int wiersz = pasek->singleStep();
+        Przycisk(okno, 2)->setFocus(Qt::TabFocusReason);
+
+        const QList<QPair<Qt::Key, int>> klawisze{{Qt::Key_Down, wiersz},
+                                                  {Qt::Key_Up, 0},
+                                                  {Qt::Key_PageDown, std::min(pasek->maximum(), pasek->pageStep())},
+                                                  {Qt::Key_PageUp, 0},
+                                                  {Qt::Key_Down, wiersz},
+                                                  {Qt::Key_Down, std::min(pasek->maximum(), 2 * wiersz)}};
+        for (const auto& [klawisz, polozenie] : klawisze) {
+            QTest::keyClick(QApplication::focusWidget(), klawisz);
+            QCOMPARE(pasek->value(), polozenie);
+            QCOMPARE(QApplication::focusWidget(), Przycisk(okno, 2));
+        }
+
+        pasek->setValue(0);
+        QWheelEvent kolko(QPointF(10, 10), obszar->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, -120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(obszar->viewport(), &kolko);
+        QVERIFY(pasek->value() > 0);
+
+        // The next question starts at its first line, even with the same text.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QVERIFY(pasek->value() > 0);
+        QTest::keyClick(&okno, Qt::Key_1);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("2"));
+        QCOMPARE(pytanko->text(), tresc);
+        QCOMPARE(pasek->value(), 0);
+
+        // After the last answer no button takes the keys; the question still
+        // scrolls.
+        QTest::keyClick(&okno, Qt::Key_1);
+        QVERIFY(!Przycisk(okno, 0)->isEnabled());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &okno, Qt::Key_PageDown);
+        QVERIFY(pasek->value() > 0);
+    }
+
+    // An answer cut short shows its whole text when the keyboard reaches it;
+    // the four answers of a question share one font size, the one the
+    // longest of them needs.
+    void dlugaOdpowiedzZKlawiatury() {
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(Dane("dlugie.tst")));
+        for (int pytanie = 1; pytanie <= 2; ++pytanie) {
+            // Each answer alone, on a button of the same size and font.
+            qreal najmniejszy = 100;
+            QList<qreal> rozmiary;
+            for (int k = 0; k < 4; ++k) {
+                PrzyciskZawijany sam;
+                sam.setFont(Przycisk(okno, k)->font());
+                sam.resize(Przycisk(okno, k)->size());
+                sam.ustawTekst(Przycisk(okno, k)->tekst());
+                rozmiary << sam.uklad().czcionka.pointSizeF();
+                najmniejszy = std::min(najmniejszy, rozmiary.last());
+            }
+            // Question 2 pairs short answers with one that is cut short.
+            if (pytanie == 2) QVERIFY(*std::max_element(rozmiary.begin(), rozmiary.end()) > najmniejszy);
+            for (int k = 0; k < 4; ++k) QCOMPARE(Przycisk(okno, k)->uklad().czcionka.pointSizeF(), najmniejszy);
+
+            Przycisk(okno, 3)->setFocus(Qt::OtherFocusReason);
+            for (int k = 0; k < 4; ++k) {
+                // As the system sends them: each to the widget that has the
+                // focus then, so the release reaches the button tabbed to.
+                QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+                PrzyciskZawijany* p = Przycisk(okno, k);
+                QCOMPARE(QApplication::focusWidget(), p);
+                if (p->uklad().skrocony) {
+                    QTRY_VERIFY(QToolTip::isVisible());
+                    QTextDocument podpowiedz;
+                    podpowiedz.setHtml(QToolTip::text());
+                    QCOMPARE(podpowiedz.toPlainText(), p->tekst());
+                    QCOMPARE(OpisDostepny(p), p->tekst());
+                } else {
+                    QTRY_VERIFY(!QToolTip::isVisible());
+                }
+            }
+            Odpowiedz(okno, 0, Sposob::Klikniecie);
+        }
+    }
+
+    // However long a text in the set, the window hands its widgets only its
+    // beginning, so laying it out takes bounded work and memory; the table
+    // keeps it whole.
+    void dlugieTekstyOgraniczone_data() {
+        QTest::addColumn<bool>("wPytaniu");
+        QTest::newRow("pytanie_2_MB") << true;
+        QTest::newRow("odpowiedz_2_MB") << false;
+    }
+
+    void dlugieTekstyOgraniczone() {
+        QFETCH(bool, wPytaniu);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString sciezka = folder.filePath(QStringLiteral("dlugi.tst"));
+        const QByteArray dlugi = QStringLiteral("źdźbło ").toUtf8().repeated(2 * 1024 * 1024 / 10);
+        QFile plik(sciezka);
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write(wPytaniu ? "\"" + dlugi + "\",a,b,c,d,1\r\n" : "\"P\",\"" + dlugi + "\",b,c,d,1\r\n");
+        plik.write("\"Drugie\",a,b,c,d,1\r\n");
+        plik.close();
+
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(okno.WczytajIRozpocznij(sciezka));
+        const QString pokazany = wPytaniu ? okno.findChild<QLabel*>(QStringLiteral("Pytanko"))->text()
+                                          : Przycisk(okno, 0)->tekst();
+        QVERIFY(pokazany.size() <= kwizor::NajwiecejZnakowNaEkranie + 1);
+        QVERIFY(pokazany.endsWith(QChar(0x2026)));
+        QVERIFY(QString::fromUtf8(dlugi).startsWith(pokazany.chopped(1)));
+        if (!wPytaniu) {
+            QCOMPARE(NazwaDostepna(Przycisk(okno, 0)), pokazany);
+            QCOMPARE(OpisDostepny(Przycisk(okno, 0)), pokazany);
+            // Its tooltip, brought up from the keyboard, fits on the screen.
+            Przycisk(okno, 3)->setFocus(Qt::OtherFocusReason);
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QWidget* podpowiedz = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) podpowiedz = w;
+            QVERIFY(podpowiedz);
+            QVERIFY2(okno.screen()->geometry().contains(podpowiedz->geometry()),
+                     qPrintable(QStringLiteral("%1 x %2").arg(podpowiedz->width()).arg(podpowiedz->height())));
+            QTextDocument tekst;
+            tekst.setHtml(QToolTip::text());
+            QVERIFY(tekst.toPlainText().endsWith(QChar(0x2026)));
+            QVERIFY(pokazany.startsWith(tekst.toPlainText().chopped(1)));
+        }
+        // To the end of the set, which shows its last question again as it was.
+        Odpowiedz(okno, 0, Sposob::Klikniecie);
+        Odpowiedz(okno, 0, Sposob::Klikniecie);
+        QCOMPARE(Stan(okno).first(), QStringLiteral("pytanie=Drugie"));
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text(), QStringLiteral("2"));
+    }
+
+    // What the window makes of a text, as the widgets get it.
+    void tekstDoPokazania_data() {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QString>("oczekiwany");
+        const qsizetype N = kwizor::NajwiecejZnakowNaEkranie;
+        const QString wielokropek(QChar(0x2026));
+        QTest::newRow("pusty") << QByteArray() << QString();
+        QTest::newRow("krotki") << QByteArray("Żółw") << QStringLiteral("Żółw");
+        QTest::newRow("rowno_tyle") << QByteArray(N, 'a') << QString(N, 'a');
+        QTest::newRow("o_jeden_za_duzo") << QByteArray(N + 1, 'a') << QString(N, 'a') + wielokropek;
+        QTest::newRow("polskie_litery") << QStringLiteral("ą").repeated(N + 5).toUtf8()
+                                        << QStringLiteral("ą").repeated(N) + wielokropek;
+        // A character beyond 16 bits is two UTF-16 units: never cut in half.
+        const QString ryba = QString::fromUcs4(U"\U0001F41F");
+        QTest::newRow("para_zastepcza_na_granicy") << (QByteArray(N - 1, 'a') + ryba.toUtf8().repeated(3))
+                                                   << QString(N - 1, 'a') + wielokropek;
+        QTest::newRow("dwa_megabajty") << QByteArray(2 * 1024 * 1024, 'x') << QString(N, 'x') + wielokropek;
+        // Broken UTF-8 right at the byte limit does not reach what is shown.
+        QTest::newRow("urwana_sekwencja_za_granica")
+            << (QByteArray(4 * N + 3, 'b') + QByteArray("\xC5\x82")) << QString(N, 'b') + wielokropek;
+    }
+
+    void tekstDoPokazania() {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QString, oczekiwany);
+        const QString pokazany = kwizor::DoPokazania(std::string_view(utf8.constData(), utf8.size()));
+        QCOMPARE(pokazany, oczekiwany);
+        // Shown again, as the window does with its own captions: unchanged.
+        const QByteArray znowu = pokazany.toUtf8();
+        QCOMPARE(kwizor::DoPokazania(std::string_view(znowu.constData(), znowu.size())), pokazany);
     }
 
     // Question numbers past 999 widen their label instead of being cut off.

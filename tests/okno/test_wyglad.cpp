@@ -1,5 +1,5 @@
 // How the windows look: the icon, captions that fit their boxes, captions
-// that wrap, and pictures of both windows for a person to look at.
+// that wrap, and pictures of the windows for a person to look at.
 //
 // With KWIZOR_ZRZUTY=folder set, the test also writes PNG pictures of the
 // windows there (see zrzuty.sh for 100% and 200% scale).
@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -20,6 +22,7 @@
 #include "PrzyciskZawijany.h"
 #include "Test.h"
 #include "UkladNapisu.h"
+#include "fOpen.h"
 #include "frmAbout.h"
 
 namespace {
@@ -42,6 +45,32 @@ void Zapisz(QWidget& okno, const QString& nazwa) {
     QTest::qWait(20);  // let pending relayouts (the question's scroll bar) happen
     const QPixmap obraz = okno.grab();
     QVERIFY(!obraz.isNull());
+    const QString folder = qEnvironmentVariable("KWIZOR_ZRZUTY");
+    if (folder.isEmpty()) return;
+    const QString skala = QString::number(qRound(obraz.devicePixelRatio() * 100));
+    QVERIFY(obraz.save(QDir(folder).filePath(nazwa + "-" + skala + ".png")));
+}
+
+// `okno` with the tooltip shown over it, as the screen shows them both: the
+// tooltip is a window of its own.
+void ZapiszZPodpowiedzia(QWidget& okno, const QString& nazwa) {
+    QTest::qWait(50);
+    QWidget* podpowiedz = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) podpowiedz = w;
+    QVERIFY(podpowiedz);
+    const QPixmap spod = okno.grab();
+    const QPixmap nad = podpowiedz->grab();
+    const QRect miejsce(podpowiedz->pos() - okno.pos(), podpowiedz->size());
+    const QRect calosc = okno.rect() | miejsce;
+    QPixmap obraz(calosc.size() * spod.devicePixelRatio());
+    obraz.setDevicePixelRatio(spod.devicePixelRatio());
+    obraz.fill(Qt::black);
+    {
+        QPainter malarz(&obraz);
+        malarz.drawPixmap(-calosc.topLeft(), spod);
+        malarz.drawPixmap(miejsce.topLeft() - calosc.topLeft(), nad);
+    }
     const QString folder = qEnvironmentVariable("KWIZOR_ZRZUTY");
     if (folder.isEmpty()) return;
     const QString skala = QString::number(qRound(obraz.devicePixelRatio() * 100));
@@ -218,9 +247,19 @@ private slots:
         Zapisz(glowne, QStringLiteral("test-poczatek"));
         QVERIFY(glowne.WczytajIRozpocznij(Dane("dlugie.tst")));
         Zapisz(glowne, QStringLiteral("test-dlugie"));
+        // Scrolled as a keyboard user does, the focus on an answer.
         auto* pytanie = glowne.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"));
-        pytanie->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        auto* odpowiedz = glowne.findChild<PrzyciskZawijany*>(QStringLiteral("Odp1"));
+        odpowiedz->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(odpowiedz, Qt::Key_PageDown);
+        QVERIFY(pytanie->verticalScrollBar()->value() > 0);
         Zapisz(glowne, QStringLiteral("test-dlugie-przewiniete"));
+        // A long answer reached by Tab, its whole text shown below it: a
+        // picture of the screen, since the tooltip is a window of its own.
+        QTest::keyPress(odpowiedz, Qt::Key_Backtab);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTRY_VERIFY(QToolTip::isVisible());
+        ZapiszZPodpowiedzia(glowne, QStringLiteral("test-dluga-odpowiedz"));
         glowne.Odp_Click(0);
         Zapisz(glowne, QStringLiteral("test-pytanie2"));
         glowne.Odp_Click(0);
@@ -229,6 +268,10 @@ private slots:
         oProgramie.show();
         QVERIFY(QTest::qWaitForWindowExposed(&oProgramie));
         Zapisz(oProgramie, QStringLiteral("frmAbout"));
+        fOpen wybor;
+        wybor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wybor));
+        Zapisz(wybor, QStringLiteral("fOpen"));
     }
 };
 

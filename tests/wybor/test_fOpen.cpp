@@ -1,8 +1,11 @@
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +14,7 @@
 #include "ListaPlikow.h"
 #include "Uzytkownik.h"
 #include "Pliki.h"
+#include "Twipy.h"
 #include "fOpen.h"
 
 // The chooser on its own, among volumes the test hands it:
@@ -36,6 +40,11 @@ private slots:
     void niedostepnyDysk();
     void niedostepnyPoprzedniFolder();
     void folderProgramuPozaWoluminami();
+    void rozmiary_data();
+    void rozmiary();
+    void biezacyFolderZostawiaWybor_data();
+    void biezacyFolderZostawiaWybor();
+    void nazwyDlaCzytnikaEkranu();
 
 private:
     QStringList woluminy() const { return {"/", T + "/dysk", T + "/usb", T + "/plik", T + "/znikniety"}; }
@@ -101,11 +110,15 @@ void TestfOpen::pierwszePokazanie() {
     QCOMPARE(okno.windowTitle(), "Wybierz zestaw pytań");
     QVERIFY(okno.isModal());
     QVERIFY(okno.windowFlags().testFlag(Qt::CustomizeWindowHint));
-    for (Qt::WindowType pole : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                                Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint, Qt::WindowContextHelpButtonHint})
+    // A window of fixed size shows a close box only. With no box named at
+    // all, X11 window managers are told that every function is allowed and
+    // show minimise and maximise boxes too.
+    QVERIFY(okno.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    for (Qt::WindowType pole :
+         {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
         QVERIFY2(!okno.windowFlags().testFlag(pole), QByteArray::number(pole));
     QCOMPARE(okno.minimumSize(), okno.maximumSize());
-    QVERIFY(okno.width() >= 411 && okno.height() >= 211);
+    QCOMPARE(okno.size(), QSize(411, 211));
     const QPoint srodekEkranu = okno.screen()->availableGeometry().center();
     // Within the few pixels that the window frame adds.
     QVERIFY((okno.frameGeometry().center() - srodekEkranu).manhattanLength() <= 4);
@@ -114,7 +127,6 @@ void TestfOpen::pierwszePokazanie() {
     const QList<QWidget*> kontrolki{okno.Dir1, okno.Drive1, okno.File1, okno.Command1, okno.Command2};
     for (QWidget* k : kontrolki) {
         QVERIFY2(okno.rect().contains(k->geometry()), qPrintable(k->objectName()));
-        QVERIFY2(k->height() >= k->minimumSizeHint().height(), qPrintable(k->objectName()));
         for (QWidget* inna : kontrolki)
             if (inna != k) QVERIFY2(!k->geometry().intersects(inna->geometry()), qPrintable(k->objectName()));
     }
@@ -341,6 +353,119 @@ void TestfOpen::folderProgramuPozaWoluminami() {
     QVERIFY(!okno.Drive1->dysk().isEmpty());
     QVERIFY(QDir::toNativeSeparators(T + "/udzial/program").startsWith(okno.Drive1->dysk()));
     QCOMPARE(okno.Dir1->topLevelItem(0)->text(0), okno.Drive1->dysk());
+}
+
+namespace {
+
+// Room for the text inside a control, as its style draws it.
+QRect MiejsceNaTekst(QWidget* kontrolka) {
+    if (auto* lista = qobject_cast<QComboBox*>(kontrolka)) {
+        QStyleOptionComboBox opcje;
+        opcje.initFrom(lista);
+        opcje.editable = lista->isEditable();
+        return lista->style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, lista);
+    }
+    auto* przycisk = qobject_cast<QPushButton*>(kontrolka);
+    QStyleOptionButton opcje;
+    opcje.initFrom(przycisk);
+    opcje.text = przycisk->text();
+    return przycisk->style()->subElementRect(QStyle::SE_PushButtonContents, &opcje, przycisk);
+}
+
+}  // namespace
+
+// The controls keep their sizes in twips, client area 6165 x 3165 and the
+// drive list 315 twips high, at 100% and at 200% (the test runs at both
+// scales); a control grows only where a larger font would clip its text.
+void TestfOpen::rozmiary_data() {
+    QTest::addColumn<qreal>("punkty");
+    QTest::newRow("8_punktow") << 8.0;
+    QTest::newRow("16_punktow") << 16.0;
+}
+
+void TestfOpen::rozmiary() {
+    QFETCH(qreal, punkty);
+    fOpen okno(std::bind(&TestfOpen::woluminy, this), T + "/dysk/program");
+    if (punkty != okno.font().pointSizeF()) {
+        QFont czcionka = okno.font();
+        czcionka.setPointSizeF(punkty);
+        okno.setFont(czcionka);
+    }
+    pokaz(okno);
+    const QList<QPair<QWidget*, QRect>> twipy{{okno.Dir1, {120, 120, 2055, 2565}},
+                                              {okno.Drive1, {120, 2760, 2055, 315}},
+                                              {okno.File1, {2280, 120, 2295, 2625}},
+                                              {okno.Command1, {4680, 120, 1335, 375}},
+                                              {okno.Command2, {4680, 600, 1335, 375}}};
+    for (const auto& [kontrolka, t] : twipy) {
+        const QRect zadane = kwizor::ProstokatTwipy(t.x(), t.y(), t.width(), t.height());
+        if (punkty == 8) QCOMPARE(kontrolka->geometry(), zadane);
+        QVERIFY2(okno.rect().contains(kontrolka->geometry()), qPrintable(kontrolka->objectName()));
+        if (kontrolka == okno.Dir1 || kontrolka == okno.File1) continue;
+        // Its text fits, and a control that has grown needs all it has got.
+        const QFontMetrics miary(kontrolka->font());
+        const QString tekst = kontrolka == okno.Drive1 ? okno.Drive1->currentText()
+                                                        : qobject_cast<QPushButton*>(kontrolka)->text();
+        const QRect miejsce = MiejsceNaTekst(kontrolka);
+        QVERIFY2(miejsce.height() >= miary.height(), qPrintable(kontrolka->objectName()));
+        if (kontrolka != okno.Drive1)
+            QVERIFY2(miejsce.width() >= miary.horizontalAdvance(tekst), qPrintable(kontrolka->objectName()));
+        if (kontrolka->height() > zadane.height())
+            QVERIFY2(miejsce.height() < miary.height() + 1 + 1, qPrintable(kontrolka->objectName()));
+    }
+    if (punkty == 8) QCOMPARE(okno.size(), QSize(411, 211));
+    else QVERIFY(okno.height() > 211);
+    QCOMPARE(okno.minimumSize(), okno.maximumSize());
+}
+
+// Enter or a double click on the folder shown keeps the file the user chose.
+void TestfOpen::biezacyFolderZostawiaWybor_data() {
+    QTest::addColumn<bool>("dwuklik");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("dwuklik") << true;
+}
+
+void TestfOpen::biezacyFolderZostawiaWybor() {
+    QFETCH(bool, dwuklik);
+    fOpen okno(std::bind(&TestfOpen::woluminy, this), T + "/dysk/program");
+    pokaz(okno);
+    KliknijWpis(okno.File1, okno.File1->model()->index(1, 0));
+    QCOMPARE(okno.File1->nazwaPliku(), "z 2.tst");
+    QTreeWidgetItem* biezacy = okno.Dir1->currentItem();
+    QCOMPARE(biezacy->text(0), "program");
+    if (dwuklik) {
+        KliknijWpis(okno.Dir1, okno.Dir1->indexFromItem(biezacy), true);
+    } else {
+        okno.Dir1->setFocus();
+        QTest::keyClick(okno.Dir1, Qt::Key_Return);
+    }
+    QCOMPARE(okno.Dir1->sciezka(), T + "/dysk/program");
+    QCOMPARE(okno.File1->nazwaPliku(), "z 2.tst");
+    QTest::mouseClick(okno.Command1, Qt::LeftButton);
+    QCOMPARE(okno.Tag(), "1");
+    QCOMPARE(okno.File1->nazwaPliku(), "z 2.tst");
+}
+
+void TestfOpen::nazwyDlaCzytnikaEkranu() {
+    fOpen okno(std::bind(&TestfOpen::woluminy, this), T + "/dysk/program");
+    pokaz(okno);
+    const QList<QPair<QWidget*, QString>> nazwy{
+        {okno.Dir1, "Foldery"}, {okno.File1, "Pliki zestawów"}, {okno.Drive1, "Dysk"},
+        {okno.Command1, "OK"}, {okno.Command2, "Anuluj"}};
+    for (const auto& [kontrolka, nazwa] : nazwy) {
+        QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(kontrolka);
+        QVERIFY(dostep);
+#ifdef Q_OS_UNIX
+        // Qt names a drop-down list on Unix by its current entry (its value)
+        // and leaves its own name to other means.
+        if (kontrolka == okno.Drive1) {
+            QCOMPARE(kontrolka->accessibleName(), nazwa);
+            QCOMPARE(dostep->text(QAccessible::Value), okno.Drive1->dysk());
+            continue;
+        }
+#endif
+        QCOMPARE(dostep->text(QAccessible::Name), nazwa);
+    }
 }
 
 QTEST_MAIN(TestfOpen)

@@ -216,17 +216,20 @@ void TestListy::listaFolderowOtwieraFolder_data() {
     QTest::addColumn<bool>("dwuklik");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("sciezka");
-    QTest::newRow("dwuklik_w_podfolder") << true << "k 2" << "/Zestawy/klasa 1/k 2";
-    QTest::newRow("enter_na_podfolderze") << false << "Łódź" << "/Zestawy/klasa 1/Łódź";
-    QTest::newRow("dwuklik_w_folder_wyzej") << true << "Zestawy" << "/Zestawy";
-    QTest::newRow("enter_na_korzeniu") << false << "" << "";
-    QTest::newRow("dwuklik_w_biezacy_odswieza") << true << "klasa 1" << "/Zestawy/klasa 1";
+    QTest::addColumn<int>("zmiany");  // `Change` runs only when the path changes
+    QTest::newRow("dwuklik_w_podfolder") << true << "k 2" << "/Zestawy/klasa 1/k 2" << 1;
+    QTest::newRow("enter_na_podfolderze") << false << "Łódź" << "/Zestawy/klasa 1/Łódź" << 1;
+    QTest::newRow("dwuklik_w_folder_wyzej") << true << "Zestawy" << "/Zestawy" << 1;
+    QTest::newRow("enter_na_korzeniu") << false << "" << "" << 1;
+    QTest::newRow("dwuklik_w_biezacy_odswieza") << true << "klasa 1" << "/Zestawy/klasa 1" << 0;
+    QTest::newRow("enter_na_biezacym_odswieza") << false << "klasa 1" << "/Zestawy/klasa 1" << 0;
 }
 
 void TestListy::listaFolderowOtwieraFolder() {
     QFETCH(bool, dwuklik);
     QFETCH(QString, folder);
     QFETCH(QString, sciezka);
+    QFETCH(int, zmiany);
     ListaFolderow lista;
     lista.ustawKorzen([this](const QString&) { return T; });
     lista.resize(300, 400);
@@ -244,7 +247,7 @@ void TestListy::listaFolderowOtwieraFolder() {
         QTest::keyClick(&lista, Qt::Key_Return);
     }
 
-    QCOMPARE(zmiana.count(), 1);
+    QCOMPARE(zmiana.count(), zmiany);
     QCOMPARE(lista.sciezka(), T + sciezka);
     QCOMPARE(lista.currentItem()->text(0), folder.isEmpty() ? QDir::toNativeSeparators(T) : folder);
 }
@@ -280,14 +283,16 @@ void TestListy::listaFolderowOdrzucaNiedostepnaSciezke() {
 void TestListy::listaFolderowPoZniknieciuFolderuIdzieWyzej_data() {
     QTest::addColumn<QString>("usun");
     QTest::addColumn<QString>("sciezka");
-    QTest::newRow("zniknal_podfolder") << "/Zestawy/klasa 1/k 2" << "/Zestawy/klasa 1";
-    QTest::newRow("zniknal_biezacy") << "/Zestawy/klasa 1" << "/Zestawy";
-    QTest::newRow("zniknelo_wszystko_nad_nim") << "/Zestawy" << "";
+    QTest::addColumn<int>("zmiany");
+    QTest::newRow("zniknal_podfolder") << "/Zestawy/klasa 1/k 2" << "/Zestawy/klasa 1" << 0;
+    QTest::newRow("zniknal_biezacy") << "/Zestawy/klasa 1" << "/Zestawy" << 1;
+    QTest::newRow("zniknelo_wszystko_nad_nim") << "/Zestawy" << "" << 1;
 }
 
 void TestListy::listaFolderowPoZniknieciuFolderuIdzieWyzej() {
     QFETCH(QString, usun);
     QFETCH(QString, sciezka);
+    QFETCH(int, zmiany);
     ListaFolderow lista;
     lista.ustawKorzen([this](const QString&) { return T; });
     lista.resize(300, 400);
@@ -300,7 +305,7 @@ void TestListy::listaFolderowPoZniknieciuFolderuIdzieWyzej() {
     QTreeWidgetItem* k2 = Folder(lista, "k 2");
     KliknijWpis(&lista, lista.indexFromItem(k2), true);
 
-    QCOMPARE(zmiana.count(), 1);
+    QCOMPARE(zmiana.count(), zmiany);
     QCOMPARE(lista.sciezka(), T + sciezka);
     QVERIFY(!Folder(lista, "k 2"));
 }
