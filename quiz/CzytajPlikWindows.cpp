@@ -1,6 +1,8 @@
 #include "CzytajPlikWindows.h"
 
-#define NOMINMAX
+#ifndef NOMINMAX
+#define NOMINMAX  // std::min and std::max, not the macros
+#endif
 #include <windows.h>
 
 #include <algorithm>

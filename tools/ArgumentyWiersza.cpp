@@ -1,7 +1,9 @@
 #include "ArgumentyWiersza.h"
 
 #ifdef _WIN32
-#define NOMINMAX
+#ifndef NOMINMAX
+#define NOMINMAX  // std::min and std::max, not the macros
+#endif
 #include <windows.h>
 #include <shellapi.h>
 
