@@ -47,8 +47,15 @@ windows_qt() {
         echo "== Qt dla Windows: $win_qt (z pamięci podręcznej) =="
         return
     fi
-    echo "== Qt dla Windows: budowanie do $win_qt (pierwszy raz trwa do godziny) =="
     mkdir -p "$win_cache"
+    # One build at a time; a second run waits and then finds it done.
+    exec 9>"$win_cache/qt.lock"
+    flock 9
+    if [ -f "$win_qt/.kwizor-ready" ]; then
+        exec 9>&-
+        return
+    fi
+    echo "== Qt dla Windows: budowanie do $win_qt (pierwszy raz trwa do godziny) =="
     local src=$win_cache/src
     if [ ! -f "$src/.kwizor-ready" ]; then
         win_add_deb_src
@@ -70,6 +77,7 @@ windows_qt() {
     cmake --install "$build"
     touch "$win_qt/.kwizor-ready"
     rm -rf "$build"
+    exec 9>&-
 }
 
 # GoogleTest for mingw-w64 from Debian's /usr/src/googletest, and
@@ -167,4 +175,84 @@ win_polska_nazwa() {
         echo "kwizor-check.exe \"$nazwa\" pod stroną kodową $strona ($l): ten sam JSON co na Linuksie"
     done
     rm -rf "$tmp"
+}
+
+# A virtual display of our own for the windows under Wine.
+win_xvfb() {
+    local n=90
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    win_xvfb_pid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && return; sleep 0.1; done
+    echo "Xvfb nie wystartował na :$n" >&2
+    return 1
+}
+
+# Every DLL a program imports must come with Windows itself: no Qt, no
+# C++ runtime, nothing to ship next to it.
+win_tylko_dll_systemu() {
+    local exe=$1 dll obce=()
+    while read -r dll; do
+        case ${dll,,} in
+            kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|shell32.dll|ole32.dll|oleaut32.dll|comdlg32.dll| \
+            imm32.dll|winmm.dll|ws2_32.dll|uxtheme.dll|dwmapi.dll|version.dll|netapi32.dll|userenv.dll| \
+            shlwapi.dll|setupapi.dll|mpr.dll|msvcrt.dll|d3d9.dll|d3d11.dll|dxgi.dll|dwrite.dll|wtsapi32.dll| \
+            authz.dll|uiautomationcore.dll|api-ms-win-*|shcore.dll|ntdll.dll|rpcrt4.dll|crypt32.dll| \
+            secur32.dll|bcrypt.dll|comctl32.dll|opengl32.dll|winspool.drv|cfgmgr32.dll|propsys.dll) ;;
+            *) obce+=("$dll") ;;
+        esac
+    done < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+    if [ ${#obce[@]} -gt 0 ]; then
+        echo "$exe potrzebuje bibliotek spoza Windows: ${obce[*]}" >&2
+        return 1
+    fi
+}
+
+# kwizor.exe and the window tests, built against the static Qt for Windows
+# and run under Wine on a virtual display; then pictures of the windows at
+# 100% and 200% in build/windows/zrzuty.
+windows_gui() {
+    win_deps
+    local dir=$root/build/windows launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    echo "== kwizor.exe i testy okien dla Windows =="
+    cmake -G Ninja -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKWIZOR_GUI=ON -DKWIZOR_TEST_QPA=windows \
+        -DCMAKE_FIND_ROOT_PATH="$win_qt;$win_prefixes" -DCMAKE_PREFIX_PATH="$win_qt;$win_prefixes" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${launcher[@]}"
+    cmake --build "$dir" -j"$win_jobs"
+    win_tylko_dll_systemu "$dir/ui/kwizor.exe"
+    win_tylko_dll_systemu "$dir/tools/kwizor-check.exe"
+    win_locales
+    win_xvfb
+    win_wine
+    trap 'wineserver -k 2>/dev/null || true; kill "$win_xvfb_pid" 2>/dev/null || true' EXIT
+    (cd "$dir" && LC_ALL=pl_PL.UTF-8 ctest --output-on-failure -j"$win_jobs" --timeout 300)
+    local zrzuty=$dir/zrzuty skala
+    rm -rf "$zrzuty" && mkdir -p "$zrzuty"
+    for skala in 1 2; do
+        LC_ALL=pl_PL.UTF-8 QT_QPA_PLATFORM=windows QT_SCALE_FACTOR=$skala KWIZOR_ZRZUTY="$(winepath -w "$zrzuty")" \
+            wine "$dir/tests/okno/okno_test_wyglad.exe" zrzuty >/dev/null
+    done
+    echo "Zrzuty okien spod Wine: $zrzuty"
+    win_polska_nazwa "$dir"
+}
+
+# build/windows/kwizor-<version>-windows-x64.zip: the program, kwizor-check,
+# the sample sets next to the program (the chooser opens there) and CZYTAJ.txt.
+windows_zip() {
+    local dir=$root/build/windows wersja nazwa
+    wersja=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
+    nazwa=kwizor-$wersja-windows-x64
+    local stage=$dir/paczka/$nazwa
+    rm -rf "$dir/paczka" "$dir/$nazwa.zip" && mkdir -p "$stage"
+    x86_64-w64-mingw32-strip -o "$stage/kwizor.exe" "$dir/ui/kwizor.exe"
+    x86_64-w64-mingw32-strip -o "$stage/kwizor-check.exe" "$dir/tools/kwizor-check.exe"
+    cp "$root"/resources/zestawy/*.tst "$stage/"
+    # Notepad reads UTF-8 with a byte order mark and Windows line ends best.
+    { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/resources/windows/CZYTAJ.txt"; } >"$stage/CZYTAJ.txt"
+    (cd "$dir/paczka" && zip -q -X -r "$dir/$nazwa.zip" "$nazwa")
+    echo "Gotowe: $dir/$nazwa.zip"
+    unzip -l "$dir/$nazwa.zip"
 }
