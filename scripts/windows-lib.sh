@@ -112,7 +112,10 @@ win_wine() {
     export WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEARCH=win64
     mkdir -p "$WINEPREFIX"
-    wineserver -p 2>/dev/null || true  # already running for this prefix
+    # A server left from an earlier step may lack this step's display.
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    wineserver -p
     wine wineboot --init >/dev/null 2>&1 || true
     trap 'wineserver -k 2>/dev/null || true' EXIT
 }
