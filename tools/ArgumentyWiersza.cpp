@@ -1,9 +1,6 @@
 #include "ArgumentyWiersza.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX  // std::min and std::max, not the macros
-#endif
 #include <windows.h>
 #include <shellapi.h>
 

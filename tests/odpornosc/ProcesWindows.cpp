@@ -1,8 +1,5 @@
 #include "Proces.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX  // std::min and std::max, not the macros
-#endif
 #include <windows.h>
 
 #include <stdexcept>

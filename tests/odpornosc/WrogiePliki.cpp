@@ -1,9 +1,6 @@
 #include "WrogiePliki.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX  // std::min and std::max, not the macros
-#endif
 #include <windows.h>
 #else
 #include <sys/stat.h>

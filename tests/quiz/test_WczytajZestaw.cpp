@@ -9,9 +9,6 @@
 #include "WczytajZestaw.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX  // std::min and std::max, not the macros
-#endif
 #include <windows.h>
 #else
 #include <sys/stat.h>

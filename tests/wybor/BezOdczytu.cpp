@@ -1,9 +1,6 @@
 #include "BezOdczytu.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX  // std::min and std::max, not the macros
-#endif
 #include <windows.h>
 #include <aclapi.h>
 #else
