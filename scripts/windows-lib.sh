@@ -124,7 +124,7 @@ win_wine() {
 win_locales() {
     local l
     for l in pl_PL en_US; do
-        locale -a 2>/dev/null | grep -qix "$l.utf-\?8" || localedef -i "$l" -f UTF-8 "$l.UTF-8"
+        locale -a 2>/dev/null | grep -ix "$l.utf-\?8" >/dev/null || localedef -i "$l" -f UTF-8 "$l.UTF-8"
     done
 }
 
