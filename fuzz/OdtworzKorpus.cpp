@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         UstawNazweWejscia(plik.string());
         SprawdzZestaw(reinterpret_cast<const std::uint8_t*>(dane.data()), dane.size());
         if (!TakiSam(kwizor::WczytajZestaw(plik), kwizor::WczytajZestawZDanych(dane))) {
-            std::fprintf(stderr, "%s: wczytanie z dysku różni się od wczytania z pamięci\n", plik.c_str());
+            std::fprintf(stderr, "%s: wczytanie z dysku różni się od wczytania z pamięci\n", plik.string().c_str());
             ++rozne;
         }
     }

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #define KWIZOR_POSIX 1
+#elif defined(_WIN32)
+#include "CzytajPlikWindows.h"
 #endif
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -327,6 +329,14 @@ WynikWczytania WczytajZestaw(const std::filesystem::path& sciezka) {
     }
     if (bufor.rozmiar > MaksRozmiarPliku) return Blad(RodzajBledu::ZaDuzy);
     return Wczytywanie({bufor.dane(), bufor.rozmiar}, &BuforPliku::zwolnij, &bufor).wykonaj();
+}
+
+#elif defined(_WIN32)
+
+WynikWczytania WczytajZestaw(const std::filesystem::path& sciezka) {
+    std::string dane;
+    if (const auto blad = CzytajPlikWindows(sciezka, MaksRozmiarPliku, dane)) return Blad(*blad);
+    return WczytajZestawZDanych(dane);
 }
 
 #else

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ArgumentyWiersza.h"
 #include "Podsumowanie.h"
 #include "RaportJson.h"
 #include "WczytajZestaw.h"
@@ -21,11 +22,13 @@ constexpr std::string_view Uzycie =
 }  // namespace
 
 int main(int argc, char** argv) {
+    const KonsolaWUtf8 konsola;
+    const std::vector<std::string> argumenty = ArgumentyWiersza(argc, argv);
     bool json = false;
     bool koniecOpcji = false;
     std::vector<std::string_view> pliki;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
+    for (std::size_t i = 1; i < argumenty.size(); ++i) {
+        const std::string_view arg = argumenty[i];
         if (!koniecOpcji && arg == "--") {
             koniecOpcji = true;
         } else if (!koniecOpcji && (arg == "--help" || arg == "-h")) {
@@ -47,7 +50,7 @@ int main(int argc, char** argv) {
 
     int kod = 0;
     for (const std::string_view plik : pliki) {
-        const kwizor::WynikWczytania wynik = kwizor::WczytajZestaw(std::filesystem::path(plik));
+        const kwizor::WynikWczytania wynik = kwizor::WczytajZestaw(SciezkaArgumentu(plik));
         if (!wynik.udane()) kod = 1;
         if (json)
             std::cout << RaportJson(plik, wynik).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)

@@ -12,6 +12,12 @@
 
 #include "Woluminy.h"
 
+#ifdef Q_OS_WIN
+// Unless asked to read a folder's access list, Qt calls every NTFS folder
+// readable, and a folder the user may not list would open empty.
+extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
+#endif
+
 namespace {
 
 constexpr int RolaSciezki = Qt::UserRole;
@@ -59,7 +65,10 @@ bool ListaFolderow::DaSieCzytac(const QString& sciezka) {
     if (sciezka.isEmpty()) return false;
     const QFileInfo folder(sciezka);
 #ifdef Q_OS_WIN
-    return folder.isDir() && folder.isReadable();
+    ++qt_ntfs_permission_lookup;
+    const bool daSie = folder.isDir() && folder.isReadable();
+    --qt_ntfs_permission_lookup;
+    return daSie;
 #else
     return folder.isDir() && folder.isReadable() && folder.isExecutable();
 #endif

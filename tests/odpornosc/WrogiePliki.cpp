@@ -1,7 +1,11 @@
 #include "WrogiePliki.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -23,7 +27,7 @@ constexpr std::string_view TrzyPytania =
 fs::path Zapisz(const fs::path& sciezka, std::string_view dane) {
     std::ofstream wy(sciezka, std::ios::binary);
     wy.write(dane.data(), static_cast<std::streamsize>(dane.size()));
-    if (!wy) throw std::runtime_error("nie można zapisać " + sciezka.string());
+    if (!wy) throw std::runtime_error("nie można zapisać " + Utf8(sciezka));
     return sciezka;
 }
 
@@ -42,7 +46,7 @@ fs::path ZapiszPowtorzone(const fs::path& sciezka, std::string_view poczatek, st
         zapisane += n;
     }
     wy.write(koniec.data(), static_cast<std::streamsize>(koniec.size()));
-    if (!wy) throw std::runtime_error("nie można zapisać " + sciezka.string());
+    if (!wy) throw std::runtime_error("nie można zapisać " + Utf8(sciezka));
     return sciezka;
 }
 
@@ -56,7 +60,8 @@ std::vector<WrogiPlik> Utworz() {
                      return Zapisz(k / "szum.tst", dane);
                  }, std::nullopt, -1, false});
     p.push_back({"same_bajty_nul", [](const fs::path& k) {
-                     return ZapiszPowtorzone(k / "nul.tst", {}, std::string_view("\0", 1), 1u << 20);
+                     // Not "nul.tst": on Windows that names the NUL device.
+                     return ZapiszPowtorzone(k / "zera.tst", {}, std::string_view("\0", 1), 1u << 20);
                  }, RodzajBledu::BrakPytan});
     p.push_back({"nul_w_tekstach", [](const fs::path& k) {
                      using namespace std::string_view_literals;
@@ -89,14 +94,31 @@ std::vector<WrogiPlik> Utworz() {
                      return Zapisz(k / "zle_utf8.tst",
                                    "\xEF\xBB\xBF\"Za\xC5\xBC\xC3\x28\xF3\xB3\xE6\",\xFF\xFE,b,c,d,1\r\n\"Dobre\",a,b,c,d,2\r\n");
                  }, std::nullopt, 2, false});
+#ifdef _WIN32
+    // Windows' FIFO is a named pipe; it stays open until the tests end.
+    p.push_back({"potok_nazwany", [](const fs::path&) {
+                     static int numer = 0;
+                     const std::wstring nazwa = L"\\\\.\\pipe\\kwizor-odpornosc-" +
+                                                std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                                                std::to_wstring(++numer);
+                     if (::CreateNamedPipeW(nazwa.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                            PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0,
+                                            nullptr) == INVALID_HANDLE_VALUE)
+                         throw std::runtime_error("CreateNamedPipe");
+                     return fs::path(nazwa);
+                 }, RodzajBledu::NieJestPlikiem});
+#else
     p.push_back({"potok_fifo", [](const fs::path& k) {
                      const fs::path sciezka = k / "potok.tst";
                      if (::mkfifo(sciezka.c_str(), 0600) != 0) throw std::runtime_error("mkfifo");
                      return sciezka;
                  }, RodzajBledu::NieJestPlikiem});
+#endif
     p.push_back({"petla_dowiazan", [](const fs::path& k) {
-                     fs::create_symlink(k / "b.tst", k / "a.tst");
-                     fs::create_symlink(k / "a.tst", k / "b.tst");
+                     std::error_code e;
+                     fs::create_symlink(k / "b.tst", k / "a.tst", e);
+                     if (!e) fs::create_symlink(k / "a.tst", k / "b.tst", e);
+                     if (e) throw BrakNaTymSystemie("no symbolic links can be made here: " + e.message());
                      return k / "a.tst";
                  }, RodzajBledu::BladOdczytu});
     p.push_back({"plik_usuniety_po_wyborze", [](const fs::path& k) {
@@ -104,15 +126,30 @@ std::vector<WrogiPlik> Utworz() {
                      fs::remove(sciezka);
                      return sciezka;
                  }, RodzajBledu::BrakPliku});
+#ifdef _WIN32
+    // Windows names cannot hold " | > <; cmd.exe's own & ^ % stand in.
+    p.push_back({"nazwa_z_powloka", [](const fs::path& k) {
+                     return Zapisz(k / fs::path(u8"zestaw ąęłóż $(touch x) ; ' `touch y` & ^ %PATH% z.tst"),
+                                   TrzyPytania);
+                 }, std::nullopt, 3, false});
+#else
     p.push_back({"nazwa_z_powloka", [](const fs::path& k) {
                      return Zapisz(k / "zestaw ąęłóż $(touch x) ; ' \" `touch y` & | > z.tst", TrzyPytania);
                  }, std::nullopt, 3, false});
+#endif
     p.push_back({"folder", [](const fs::path& k) {
                      fs::create_directory(k / "folder.tst");
                      return k / "folder.tst";
                  }, RodzajBledu::NieJestPlikiem});
+#ifdef _WIN32
+    // Reserved names are devices in every folder: the console never ends,
+    // NUL is always empty.
+    p.push_back({"urzadzenie_bez_konca", [](const fs::path& k) { return k / "CON"; }, RodzajBledu::NieJestPlikiem});
+    p.push_back({"urzadzenie_puste", [](const fs::path& k) { return k / "nul.tst"; }, RodzajBledu::NieJestPlikiem});
+#else
     p.push_back({"urzadzenie_bez_konca", [](const fs::path&) { return fs::path("/dev/zero"); },
                  RodzajBledu::NieJestPlikiem});
+#endif
     // Sparse, so it takes no disk space: refused before it is read.
     p.push_back({"ponad_512_mb", [](const fs::path& k) {
                      const fs::path sciezka = Zapisz(k / "ogromny.tst", TrzyPytania);
@@ -148,11 +185,30 @@ const std::vector<WrogiPlik>& WrogiePliki() {
 
 fs::path UtworzDobryZestaw(const fs::path& katalog) { return Zapisz(katalog / "dobry.tst", TrzyPytania); }
 
+#ifdef _WIN32
+std::string Utf8(const fs::path& p) {
+    const std::u8string s = p.u8string();
+    return {s.begin(), s.end()};
+}
+
+KatalogTymczasowy::KatalogTymczasowy() {
+    // A fresh name each time; create_directory fails on one that exists.
+    static unsigned numer = 0;
+    for (;;) {
+        sciezka_ = fs::temp_directory_path() /
+                   ("kwizor-odpornosc-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++numer));
+        if (fs::create_directory(sciezka_)) return;
+    }
+}
+#else
+std::string Utf8(const fs::path& p) { return p.string(); }
+
 KatalogTymczasowy::KatalogTymczasowy() {
     std::string wzor = (fs::temp_directory_path() / "kwizor-odpornosc-XXXXXX").string();
     if (::mkdtemp(wzor.data()) == nullptr) throw std::runtime_error("mkdtemp");
     sciezka_ = wzor;
 }
+#endif
 
 KatalogTymczasowy::~KatalogTymczasowy() {
     std::error_code blad;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,16 @@ struct WrogiPlik {
 };
 
 const std::vector<WrogiPlik>& WrogiePliki();
+
+// Thrown by `utworz` where this system has no such file (symbolic links in
+// a Wine prefix); the test is skipped with the reason.
+struct BrakNaTymSystemie : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A path as the UTF-8 the program shows and kwizor-check prints: Windows
+// paths never go through the ANSI code page.
+std::string Utf8(const std::filesystem::path& p);
 
 // A small good set of three questions; the window tests load it first so
 // that a failed load has a quiz on screen to leave untouched.

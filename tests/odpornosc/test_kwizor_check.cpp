@@ -44,7 +44,12 @@ namespace {
 TEST_P(WrogiPlikTest, KwizorCheckOdpowiadaJasnoIBezZawieszenia) {
     const WrogiPlik& p = GetParam();
     KatalogTymczasowy katalog;
-    const fs::path plik = p.utworz(katalog.sciezka());
+    fs::path plik;
+    try {
+        plik = p.utworz(katalog.sciezka());
+    } catch (const BrakNaTymSystemie& e) {
+        GTEST_SKIP() << e.what();
+    }
 
     // What the program itself makes of the file.
     const kwizor::WynikWczytania wynik = kwizor::WczytajZestaw(plik);
@@ -53,7 +58,7 @@ TEST_P(WrogiPlikTest, KwizorCheckOdpowiadaJasnoIBezZawieszenia) {
         EXPECT_EQ(wynik.blad->rodzaj, *p.odrzucony);
     } else {
         if (p.pytan >= 0) {
-            ASSERT_TRUE(wynik.udane()) << kwizor::OpisBledu(*wynik.blad, plik.string());
+            ASSERT_TRUE(wynik.udane()) << kwizor::OpisBledu(*wynik.blad, Utf8(plik));
             EXPECT_EQ(wynik.IloscPytan, p.pytan);
             EXPECT_EQ(wynik.pominieto.has_value(), p.pominieto);
         }
@@ -76,14 +81,14 @@ TEST_P(WrogiPlikTest, KwizorCheckOdpowiadaJasnoIBezZawieszenia) {
         EXPECT_TRUE(TakiSamWynik(wynik, kwizor::WczytajZestawZDanych(dane)));
     }
 
-    const WynikProcesu w = Uruchom({kwizorCheck, plik.string()}, katalog.sciezka(), LimitSekund);
+    const WynikProcesu w = Uruchom({kwizorCheck, Utf8(plik)}, katalog.sciezka(), LimitSekund);
     ASSERT_FALSE(w.zawieszony) << "kwizor-check nie skończył w " << LimitSekund << " s";
     ASSERT_FALSE(w.sygnal) << w.bledy;
     EXPECT_EQ(w.kod, wynik.udane() ? 0 : 1) << w.wyjscie << w.bledy;
     EXPECT_LT(w.bajtowWyjscia, 64u * 1024) << "the summary must stay short";
-    EXPECT_NE(w.wyjscie.find(plik.string()), std::string::npos) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find(Utf8(plik)), std::string::npos) << w.wyjscie;
     if (wynik.blad) {
-        EXPECT_NE(w.wyjscie.find(kwizor::OpisBledu(*wynik.blad, plik.string())), std::string::npos) << w.wyjscie;
+        EXPECT_NE(w.wyjscie.find(kwizor::OpisBledu(*wynik.blad, Utf8(plik))), std::string::npos) << w.wyjscie;
     } else {
         EXPECT_NE(w.wyjscie.find(std::to_string(wynik.IloscPytan) + " pyta"), std::string::npos) << w.wyjscie;
     }
@@ -103,6 +108,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Użycie: test_kwizor_check ŚCIEŻKA_DO_KWIZOR_CHECK\n");
         return 2;
     }
-    kwizorCheck = fs::absolute(argv[1]).string();
+    kwizorCheck = Utf8(fs::absolute(argv[1]));
     return RUN_ALL_TESTS();
 }

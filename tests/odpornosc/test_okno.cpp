@@ -94,24 +94,29 @@ void TestWrogichPlikow::wczytanie() {
     okno.show();
     QVERIFY(QTest::qWaitForWindowExposed(&okno));
     // A quiz half done: question 2 of 3, one point.
-    QVERIFY(okno.WczytajIRozpocznij(QString::fromStdString(UtworzDobryZestaw(katalog.sciezka()).string())));
+    QVERIFY(okno.WczytajIRozpocznij(QString::fromStdString(Utf8(UtworzDobryZestaw(katalog.sciezka())))));
     QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp1")), Qt::LeftButton);
     const Stan przed = StanOkna(okno);
     QCOMPARE(przed.numer, QStringLiteral("2"));
     QCOMPARE(przed.punkty, QStringLiteral("1"));
 
-    const std::filesystem::path plik = p.utworz(katalog.sciezka());
+    std::filesystem::path plik;
+    try {
+        plik = p.utworz(katalog.sciezka());
+    } catch (const BrakNaTymSystemie& e) {
+        QSKIP(e.what());
+    }
     const kwizor::WynikWczytania oczekiwany = kwizor::WczytajZestaw(plik);
     QCOMPARE(oczekiwany.udane(), !p.odrzucony.has_value() && (p.pytan >= 0 || oczekiwany.udane()));
 
     ZamknijOknoModalne komunikat;
-    const bool wczytany = okno.WczytajIRozpocznij(QString::fromStdString(plik.string()));
+    const bool wczytany = okno.WczytajIRozpocznij(QString::fromStdString(Utf8(plik)));
 
     if (!oczekiwany.udane()) {
         QVERIFY(!wczytany);
         QVERIFY(komunikat.pokazane);
         QCOMPARE(komunikat.nazwa, QStringLiteral("bladWczytania"));
-        QCOMPARE(komunikat.tekst, QString::fromStdString(kwizor::OpisBledu(*oczekiwany.blad, plik.string())));
+        QCOMPARE(komunikat.tekst, QString::fromStdString(kwizor::OpisBledu(*oczekiwany.blad, Utf8(plik))));
         QVERIFY(StanOkna(okno) == przed);
         // The quiz goes on where it was.
         QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp2")), Qt::LeftButton);

@@ -8,7 +8,9 @@
 #include "Komunikaty.h"
 #include "WczytajZestaw.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -195,11 +197,16 @@ TEST(Wczytanie, FolderNieJestZestawem) {
     EXPECT_EQ(w.blad->rodzaj, RodzajBledu::NieJestPlikiem);
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+unsigned long NumerProcesu() { return ::GetCurrentProcessId(); }
+#else
+unsigned long NumerProcesu() { return static_cast<unsigned long>(::getpid()); }
+#endif
+
 class PlikTymczasowy : public ::testing::Test {
 protected:
     void SetUp() override {
-        katalog_ = fs::temp_directory_path() / ("kwizor-test-" + std::to_string(::getpid()));
+        katalog_ = fs::temp_directory_path() / ("kwizor-test-" + std::to_string(NumerProcesu()));
         fs::create_directories(katalog_);
     }
     void TearDown() override {
@@ -210,20 +217,65 @@ protected:
     fs::path katalog_;
 };
 
+TEST_F(PlikTymczasowy, PetlaDowiazanNieJestPlikiem) {
+    std::error_code e;
+    fs::create_symlink(katalog_ / "b.tst", katalog_ / "a.tst", e);
+    if (!e) fs::create_symlink(katalog_ / "a.tst", katalog_ / "b.tst", e);
+    if (e) GTEST_SKIP() << "this system makes no symbolic links here: " << e.message();
+    const auto w = kwizor::WczytajZestaw(katalog_ / "a.tst");
+    ASSERT_TRUE(w.blad.has_value());
+    EXPECT_EQ(w.blad->rodzaj, RodzajBledu::BladOdczytu);
+}
+
+#ifdef _WIN32
+// A named pipe is Windows' FIFO: refused, never waited on.
+TEST_F(PlikTymczasowy, PotokJestOdrzucanyBezCzekania) {
+    const std::wstring nazwa = L"\\\\.\\pipe\\kwizor-test-" + std::to_wstring(NumerProcesu());
+    const HANDLE potok = ::CreateNamedPipeW(nazwa.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
+                                            4096, 4096, 0, nullptr);
+    ASSERT_NE(potok, INVALID_HANDLE_VALUE);
+    const auto w = kwizor::WczytajZestaw(fs::path(nazwa));
+    ::CloseHandle(potok);
+    ASSERT_TRUE(w.blad.has_value());
+    EXPECT_EQ(w.blad->rodzaj, RodzajBledu::NieJestPlikiem);
+}
+
+// Reserved names are devices in every folder, whatever the extension: NUL
+// reads as empty, CON would wait for the keyboard, COM1 for a modem.
+TEST_F(PlikTymczasowy, ZastrzezoneNazwyUrzadzenNieSaPlikami) {
+    for (const char* nazwa : {"NUL", "CON", "con.tst", "COM1.tst", "AUX ", "lpt9"}) {
+        const auto w = kwizor::WczytajZestaw(katalog_ / nazwa);
+        ASSERT_TRUE(w.blad.has_value()) << nazwa;
+        EXPECT_EQ(w.blad->rodzaj, RodzajBledu::NieJestPlikiem) << nazwa;
+    }
+    // Names that only begin like a device are ordinary files.
+    for (const char* nazwa : {"CONTROL.tst", "COM10.tst", "nul_.tst"}) {
+        std::ofstream(katalog_ / nazwa) << "q,a,b,c,d,1\r\n";
+        const auto w = kwizor::WczytajZestaw(katalog_ / nazwa);
+        EXPECT_TRUE(w.udane()) << nazwa;
+    }
+}
+
+// Windows' own case of a file the user may not read: another program holds
+// it open without sharing.
+TEST_F(PlikTymczasowy, BrakUprawnien) {
+    const auto plik = katalog_ / "zamkniety.tst";
+    std::ofstream(plik) << "q,a,b,c,d,1\r\n";
+    const HANDLE zamek = ::CreateFileW(plik.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(zamek, INVALID_HANDLE_VALUE);
+    const auto w = kwizor::WczytajZestaw(plik);
+    ::CloseHandle(zamek);
+    ASSERT_TRUE(w.blad.has_value());
+    EXPECT_EQ(w.blad->rodzaj, RodzajBledu::BrakDostepu);
+}
+#else
 TEST_F(PlikTymczasowy, PotokJestOdrzucanyBezCzekania) {
     const auto potok = katalog_ / "potok.tst";
     ASSERT_EQ(::mkfifo(potok.c_str(), 0600), 0);
     const auto w = kwizor::WczytajZestaw(potok);
     ASSERT_TRUE(w.blad.has_value());
     EXPECT_EQ(w.blad->rodzaj, RodzajBledu::NieJestPlikiem);
-}
-
-TEST_F(PlikTymczasowy, PetlaDowiazanNieJestPlikiem) {
-    fs::create_symlink(katalog_ / "b.tst", katalog_ / "a.tst");
-    fs::create_symlink(katalog_ / "a.tst", katalog_ / "b.tst");
-    const auto w = kwizor::WczytajZestaw(katalog_ / "a.tst");
-    ASSERT_TRUE(w.blad.has_value());
-    EXPECT_EQ(w.blad->rodzaj, RodzajBledu::BladOdczytu);
 }
 
 TEST_F(PlikTymczasowy, BrakUprawnien) {

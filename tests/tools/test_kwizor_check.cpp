@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -19,6 +26,35 @@ struct Wynik {
     int kod = -1;
     std::string wyjscie;
 };
+
+#ifdef _WIN32
+// cmd.exe quotes with double quotes only; the paths are our own fixtures.
+constexpr char Cudzyslow = '"';
+
+std::wstring Szerokie(const std::string& s) {
+    std::wstring w(s.size(), L'\0');
+    w.resize(static_cast<std::size_t>(
+        ::MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), static_cast<int>(w.size()))));
+    return w;
+}
+
+// Runs kwizor-check through cmd.exe with a wide command line, as a user's
+// shell passes a name with letters outside the ANSI code page.
+Wynik UruchomPolecenie(const std::wstring& argumenty) {
+    const std::wstring polecenie = L"\"\"" + Szerokie(KWIZOR_CHECK) + L"\" " + argumenty + L" 2>NUL\"";
+    Wynik w;
+    FILE* p = ::_wpopen(polecenie.c_str(), L"rb");
+    if (!p) return w;
+    char bufor[4096];
+    std::size_t n;
+    while ((n = std::fread(bufor, 1, sizeof bufor, p)) > 0) w.wyjscie.append(bufor, n);
+    w.kod = ::_pclose(p);
+    return w;
+}
+
+Wynik Uruchom(const std::string& argumenty) { return UruchomPolecenie(Szerokie(argumenty)); }
+#else
+constexpr char Cudzyslow = '\'';
 
 // Runs kwizor-check with the given arguments (our own fixture paths, so
 // single quotes are safe) and returns its exit code and standard output.
@@ -34,9 +70,15 @@ Wynik Uruchom(const std::string& argumenty) {
     w.kod = WIFEXITED(stan) ? WEXITSTATUS(stan) : -1;
     return w;
 }
+#endif
 
-std::string Quiz(const char* plik) { return std::string("'") + KWIZOR_DANE_QUIZ + "/" + plik + "'"; }
-std::string Tools(const char* plik) { return std::string("'") + KWIZOR_DANE_TOOLS + "/" + plik + "'"; }
+std::string Cytat(const std::string& s) { return Cudzyslow + s + Cudzyslow; }
+std::string Quiz(const char* plik) { return Cytat(std::string(KWIZOR_DANE_QUIZ) + "/" + plik); }
+std::string Tools(const char* plik) { return Cytat(std::string(KWIZOR_DANE_TOOLS) + "/" + plik); }
+std::string Utf8(const fs::path& p) {
+    const std::u8string s = p.u8string();
+    return {s.begin(), s.end()};
+}
 
 std::vector<nlohmann::json> Wiersze(const std::string& wyjscie) {
     std::vector<nlohmann::json> w;
@@ -108,12 +150,45 @@ TEST(KwizorCheckJson, ZnakiSterujaceDajaPoprawnyJson) {
     EXPECT_EQ(p["Odp1"], "a\\\\b");
 }
 
+// A name the program cannot show as UTF-8: bytes that are not UTF-8 on
+// Linux, a lone surrogate in a Windows name.
 TEST(KwizorCheckJson, SciezkaZeZlymUtf8DajePoprawnyJson) {
+#ifdef _WIN32
+    const auto w = UruchomPolecenie(L"--json \"/nie/ma/z\xd800le.tst\"");
+#else
     const auto w = Uruchom("--json $'/nie/ma/z\\xff\\xfele.tst'");
+#endif
     EXPECT_EQ(w.kod, 1);
     const auto wiersze = Wiersze(w.wyjscie);
     ASSERT_EQ(wiersze.size(), 1u);
     EXPECT_TRUE(wiersze[0]["blad"].is_string());
+}
+
+// A set whose name has Polish letters loads as the same set: the name
+// reaches the loader whole, whatever the system's code page.
+TEST(KwizorCheckJson, PolskaNazwaPlikuDajeTenSamZestaw) {
+#ifdef _WIN32
+    std::cout << "Strona kodowa ANSI: " << ::GetACP() << "\n";
+    const std::string podkatalog = "kwizor-nazwa-" + std::to_string(::GetCurrentProcessId());
+#else
+    const std::string podkatalog = "kwizor-nazwa-" + std::to_string(::getpid());
+#endif
+    const fs::path katalog = fs::temp_directory_path() / podkatalog;
+    fs::create_directories(katalog);
+    const fs::path plik = katalog / fs::path(u8"Zażółć gęślą.tst");
+    fs::copy_file(fs::path(KWIZOR_DANE_QUIZ) / "trzy_cp1250.tst", plik, fs::copy_options::overwrite_existing);
+
+    const auto w = Uruchom("--json " + Cytat(Utf8(plik)) + " " + Quiz("trzy_cp1250.tst"));
+    std::error_code e;
+    fs::remove_all(katalog, e);
+    ASSERT_EQ(w.kod, 0) << w.wyjscie;
+    auto wiersze = Wiersze(w.wyjscie);
+    ASSERT_EQ(wiersze.size(), 2u);
+    EXPECT_EQ(wiersze[0]["plik"], Utf8(plik));
+    EXPECT_EQ(wiersze[0]["IloscPytan"], 3);
+    wiersze[0].erase("plik");
+    wiersze[1].erase("plik");
+    EXPECT_EQ(wiersze[0], wiersze[1]);
 }
 
 struct PrzypadekPodsumowania {

@@ -4,8 +4,9 @@
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
-#include <unistd.h>
+#include <optional>
 
+#include "BezOdczytu.h"
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
 #include "Pliki.h"
@@ -264,9 +265,12 @@ void TestListy::listaFolderowOdrzucaNiedostepnaSciezke_data() {
 void TestListy::listaFolderowOdrzucaNiedostepnaSciezke() {
     QFETCH(QString, sciezka);
     QFETCH(bool, odbierzPrawa);
-    if (odbierzPrawa && geteuid() == 0) QSKIP("root czyta każdy folder");
     const QString cel = sciezka.isEmpty() ? QString() : T + sciezka;
-    if (odbierzPrawa) QVERIFY(QFile::setPermissions(cel, QFileDevice::WriteOwner));
+    std::optional<BezOdczytu> bezOdczytu;
+    if (odbierzPrawa) {
+        bezOdczytu.emplace(std::filesystem::path(cel.toStdU16String()));
+        if (!bezOdczytu->udane()) QSKIP(bezOdczytu->powod().c_str());
+    }
 
     ListaFolderow lista;
     QVERIFY(lista.ustawSciezke(T + "/Zestawy"));
@@ -277,7 +281,6 @@ void TestListy::listaFolderowOdrzucaNiedostepnaSciezke() {
     QCOMPARE(zmiana.count(), 0);
     QCOMPARE(lista.sciezka(), T + "/Zestawy");
     QCOMPARE(Drzewo(lista), przed);
-    if (odbierzPrawa) QFile::setPermissions(cel, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void TestListy::listaFolderowPoZniknieciuFolderuIdzieWyzej_data() {

@@ -5,8 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
+#include <optional>
 
+#include "BezOdczytu.h"
 #include "ListaDyskow.h"
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
@@ -343,10 +344,13 @@ void TestMopen::bladWczytaniaZostawiaTest() {
     QFETCH(Psucie, poWyborze);
     QFETCH(bool, odbierzPrawa);
     QFETCH(QStringList, powod);
-    if (odbierzPrawa && geteuid() == 0) QSKIP("root czyta każdy plik");
     const QString sciezka = tmp_->path() + '/' + plik;
     QVERIFY(Utworz(sciezka, tresc));
-    if (odbierzPrawa) QVERIFY(QFile::setPermissions(sciezka, QFileDevice::WriteOwner));
+    std::optional<BezOdczytu> bezOdczytu;
+    if (odbierzPrawa) {
+        bezOdczytu.emplace(std::filesystem::path(sciezka.toStdU16String()));
+        if (!bezOdczytu->udane()) QSKIP(bezOdczytu->powod().c_str());
+    }
 
     Test& okno = *okno_;
     rozpocznijAla(okno);

@@ -1,0 +1,261 @@
+# Steps of the Windows build, sourced by scripts/windows and scripts/test.
+# Expects $root (the repository) to be set.
+
+win_cache=${KWIZOR_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kwizor-windows}
+win_jobs=${KWIZOR_JOBS:-$(nproc)}
+win_toolchain=$root/cmake/mingw-w64.cmake
+win_qt_version=6.4.2
+# The modules and features of Qt the program needs; a change here builds a new Qt.
+win_qt_options=(
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_opengl=OFF
+    -DFEATURE_zstd=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF
+    # Debian's source has no wintab headers.
+    -DFEATURE_tabletevent=OFF
+    # Without direct2d Qt still links directwrite3 and fails.
+    -DFEATURE_directwrite3=OFF
+    -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON
+)
+win_qt_id=$(printf '%s\n' "$win_qt_version" "${win_qt_options[@]}" | sha1sum | cut -c1-10)
+win_qt=$win_cache/qt-$win_qt_version-$win_qt_id
+
+# Adds a deb-src line for the suites the machine already uses, so that
+# apt-get source finds qt6-base.
+win_add_deb_src() {
+    if apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+        return
+    fi
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    local list=/etc/apt/sources.list.d/kwizor-deb-src.sources
+    . /etc/os-release
+    echo "Dodaję źródła deb-src dla $VERSION_CODENAME: $list"
+    "${sudo[@]}" tee "$list" >/dev/null <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $VERSION_CODENAME $VERSION_CODENAME-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+    "${sudo[@]}" apt-get update -q
+}
+
+# Builds static Qt for x86_64-w64-mingw32 from Debian's qt6-base source, once.
+windows_qt() {
+    if [ -f "$win_qt/.kwizor-ready" ]; then
+        echo "== Qt dla Windows: $win_qt (z pamięci podręcznej) =="
+        return
+    fi
+    mkdir -p "$win_cache"
+    # One build at a time; a second run waits and then finds it done.
+    exec 9>"$win_cache/qt.lock"
+    flock 9
+    if [ -f "$win_qt/.kwizor-ready" ]; then
+        exec 9>&-
+        return
+    fi
+    echo "== Qt dla Windows: budowanie do $win_qt (pierwszy raz trwa do godziny) =="
+    local src=$win_cache/src
+    if [ ! -f "$src/.kwizor-ready" ]; then
+        win_add_deb_src
+        rm -rf "$src" && mkdir -p "$src"
+        (cd "$src" && apt-get source -q "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" \
+            || apt-get source -q qt6-base)
+        touch "$src/.kwizor-ready"
+    fi
+    local qtsrc
+    qtsrc=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+    [ -n "$qtsrc" ] || { echo "Brak rozpakowanego qt6-base w $src" >&2; return 1; }
+    local build=$win_cache/qt-build-$win_qt_id
+    cmake -G Ninja -S "$qtsrc" -B "$build" \
+        -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" \
+        -DCMAKE_INSTALL_PREFIX="$win_qt" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "${win_qt_options[@]}"
+    cmake --build "$build" -j"$win_jobs"
+    cmake --install "$build"
+    touch "$win_qt/.kwizor-ready"
+    rm -rf "$build"
+    exec 9>&-
+}
+
+# GoogleTest for mingw-w64 from Debian's /usr/src/googletest, and
+# nlohmann-json's headers in a prefix of their own (its Debian prefix is
+# /usr, whose glibc headers must stay out of a Windows build).
+win_deps() {
+    local gtest=$win_cache/googletest-$(dpkg-query -W -f='${Version}' googletest)
+    if [ ! -f "$gtest/.kwizor-ready" ]; then
+        echo "== GoogleTest dla Windows =="
+        rm -rf "$gtest-build"
+        cmake -G Ninja -S /usr/src/googletest -B "$gtest-build" \
+            -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_INSTALL_PREFIX="$gtest" -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON
+        cmake --build "$gtest-build" -j"$win_jobs"
+        cmake --install "$gtest-build"
+        rm -rf "$gtest-build"
+        touch "$gtest/.kwizor-ready"
+    fi
+    local json=$win_cache/nlohmann-json
+    rm -rf "$json" && mkdir -p "$json/include" "$json/share/cmake"
+    cp -r /usr/include/nlohmann "$json/include/"
+    cp -r /usr/share/cmake/nlohmann_json "$json/share/cmake/"
+    win_prefixes="$gtest;$json"
+}
+
+# A Wine prefix of our own, started once and kept running while the tests
+# run: with a cold wineserver Wine's background services hold a test's
+# output open and ctest waits for ever. No Mono or Gecko is offered.
+win_wine() {
+    export WINEPREFIX=$win_cache/wine
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEARCH=win64
+    mkdir -p "$WINEPREFIX"
+    # A server left from an earlier step may lack this step's display.
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    wineserver -p
+    wine wineboot --init >/dev/null 2>&1 || true
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+}
+
+# The Polish and a Western locale, for the code page Wine gives a program.
+win_locales() {
+    local l
+    for l in pl_PL en_US; do
+        locale -a 2>/dev/null | grep -ix "$l.utf-\?8" >/dev/null || localedef -i "$l" -f UTF-8 "$l.UTF-8"
+    done
+}
+
+# The core, kwizor-check and their tests, built with mingw-w64 and run under Wine.
+windows_core() {
+    win_deps
+    local dir=$root/build/windows-core launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    echo "== Rdzeń i kwizor-check dla Windows =="
+    cmake -G Ninja -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKWIZOR_GUI=OFF \
+        -DCMAKE_FIND_ROOT_PATH="$win_prefixes" -DCMAKE_PREFIX_PATH="$win_prefixes" "${launcher[@]}"
+    win_locales
+    win_wine
+    cmake --build "$dir" -j"$win_jobs"
+    (cd "$dir" && ctest --output-on-failure -j"$win_jobs" --timeout 120)
+    win_polska_nazwa "$dir"
+}
+
+# kwizor-check.exe on a set with a Polish file name gives the same JSON as
+# the Linux build, under the Polish (1250) and the Western (1252) code page;
+# the test of that case runs under both too.
+win_polska_nazwa() {
+    local dir=$1 linux=$root/build/test-normal/tools/kwizor-check
+    if [ ! -x "$linux" ]; then
+        linux=$root/build/linux-check/tools/kwizor-check
+        cmake -S "$root" -B "$root/build/linux-check" -DKWIZOR_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
+        cmake --build "$root/build/linux-check" -j"$win_jobs" --target kwizor-check >/dev/null
+    fi
+    local tmp nazwa="Zażółć gęślą.tst" l strona
+    tmp=$(mktemp -d)
+    cp "$root/tests/quiz/dane/trzy_cp1250.tst" "$tmp/$nazwa"
+    (cd "$tmp" && "$linux" --json "$nazwa") >"$tmp/linux.json"
+    for l in pl_PL.UTF-8:1250 en_US.UTF-8:1252; do
+        strona=${l#*:} l=${l%:*}
+        (cd "$tmp" && LC_ALL=$l wine "$dir/tools/kwizor-check.exe" --json "$nazwa") | tr -d '\r' >"$tmp/wine.json"
+        if ! cmp -s "$tmp/linux.json" "$tmp/wine.json"; then
+            echo "kwizor-check.exe pod $l daje inny JSON niż na Linuksie:" >&2
+            diff "$tmp/linux.json" "$tmp/wine.json" >&2
+            return 1
+        fi
+        LC_ALL=$l wine "$dir/tests/tools/test_kwizor_check.exe" --gtest_filter='*PolskaNazwa*' >"$tmp/test.txt" 2>&1 || {
+            cat "$tmp/test.txt" >&2
+            return 1
+        }
+        grep -q "Strona kodowa ANSI: $strona" "$tmp/test.txt" || {
+            echo "Wine pod $l nie dał strony kodowej $strona:" >&2
+            cat "$tmp/test.txt" >&2
+            return 1
+        }
+        echo "kwizor-check.exe \"$nazwa\" pod stroną kodową $strona ($l): ten sam JSON co na Linuksie"
+    done
+    rm -rf "$tmp"
+}
+
+# A virtual display of our own for the windows under Wine.
+win_xvfb() {
+    local n=90
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    win_xvfb_pid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && return; sleep 0.1; done
+    echo "Xvfb nie wystartował na :$n" >&2
+    return 1
+}
+
+# Every DLL a program imports must come with Windows itself: no Qt, no
+# C++ runtime, nothing to ship next to it.
+win_tylko_dll_systemu() {
+    local exe=$1 dll obce=()
+    while read -r dll; do
+        case ${dll,,} in
+            kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|shell32.dll|ole32.dll|oleaut32.dll|comdlg32.dll| \
+            imm32.dll|winmm.dll|ws2_32.dll|uxtheme.dll|dwmapi.dll|version.dll|netapi32.dll|userenv.dll| \
+            shlwapi.dll|setupapi.dll|mpr.dll|msvcrt.dll|d3d9.dll|d3d11.dll|dxgi.dll|dwrite.dll|wtsapi32.dll| \
+            authz.dll|uiautomationcore.dll|api-ms-win-*|shcore.dll|ntdll.dll|rpcrt4.dll|crypt32.dll| \
+            secur32.dll|bcrypt.dll|comctl32.dll|opengl32.dll|winspool.drv|cfgmgr32.dll|propsys.dll) ;;
+            *) obce+=("$dll") ;;
+        esac
+    done < <(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
+    if [ ${#obce[@]} -gt 0 ]; then
+        echo "$exe potrzebuje bibliotek spoza Windows: ${obce[*]}" >&2
+        return 1
+    fi
+}
+
+# kwizor.exe and the window tests, built against the static Qt for Windows
+# and run under Wine on a virtual display; then pictures of the windows at
+# 100% and 200% in build/windows/zrzuty.
+windows_gui() {
+    win_deps
+    local dir=$root/build/windows launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    echo "== kwizor.exe i testy okien dla Windows =="
+    cmake -G Ninja -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKWIZOR_GUI=ON -DKWIZOR_TEST_QPA=windows \
+        -DCMAKE_FIND_ROOT_PATH="$win_qt;$win_prefixes" -DCMAKE_PREFIX_PATH="$win_qt;$win_prefixes" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${launcher[@]}"
+    cmake --build "$dir" -j"$win_jobs"
+    win_tylko_dll_systemu "$dir/ui/kwizor.exe"
+    win_tylko_dll_systemu "$dir/tools/kwizor-check.exe"
+    win_locales
+    win_xvfb
+    win_wine
+    trap 'wineserver -k 2>/dev/null || true; kill "$win_xvfb_pid" 2>/dev/null || true' EXIT
+    (cd "$dir" && LC_ALL=pl_PL.UTF-8 ctest --output-on-failure -j"$win_jobs" --timeout 300)
+    local zrzuty=$dir/zrzuty skala
+    rm -rf "$zrzuty" && mkdir -p "$zrzuty"
+    for skala in 1 2; do
+        LC_ALL=pl_PL.UTF-8 QT_QPA_PLATFORM=windows QT_SCALE_FACTOR=$skala KWIZOR_ZRZUTY="$(winepath -w "$zrzuty")" \
+            wine "$dir/tests/okno/okno_test_wyglad.exe" zrzuty >/dev/null
+    done
+    echo "Zrzuty okien spod Wine: $zrzuty"
+    win_polska_nazwa "$dir"
+}
+
+# build/windows/kwizor-<version>-windows-x64.zip: the program, kwizor-check,
+# the sample sets next to the program (the chooser opens there) and CZYTAJ.txt.
+windows_zip() {
+    local dir=$root/build/windows wersja nazwa
+    wersja=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
+    nazwa=kwizor-$wersja-windows-x64
+    local stage=$dir/paczka/$nazwa
+    rm -rf "$dir/paczka" "$dir/$nazwa.zip" && mkdir -p "$stage"
+    x86_64-w64-mingw32-strip -o "$stage/kwizor.exe" "$dir/ui/kwizor.exe"
+    x86_64-w64-mingw32-strip -o "$stage/kwizor-check.exe" "$dir/tools/kwizor-check.exe"
+    cp "$root"/resources/zestawy/*.tst "$stage/"
+    # Notepad reads UTF-8 with a byte order mark and Windows line ends best.
+    { printf '\xef\xbb\xbf'; sed 's/$/\r/' "$root/resources/windows/CZYTAJ.txt"; } >"$stage/CZYTAJ.txt"
+    (cd "$dir/paczka" && zip -q -X -r "$dir/$nazwa.zip" "$nazwa")
+    echo "Gotowe: $dir/$nazwa.zip"
+    unzip -l "$dir/$nazwa.zip"
+}
