@@ -202,10 +202,23 @@ void Dopisz(std::string& cel, const char* p, std::size_t n) {
 }  // namespace
 
 std::string_view NazwaKodowania(Kodowanie k) {
-    return k == Kodowanie::Utf8 ? "utf-8" : "windows-1250";
+    switch (k) {
+    case Kodowanie::Windows1250: return "windows-1250";
+    case Kodowanie::Utf8: return "utf-8";
+    case Kodowanie::Utf16LE: return "utf-16le";
+    case Kodowanie::Utf16BE: return "utf-16be";
+    case Kodowanie::Utf32LE: return "utf-32le";
+    case Kodowanie::Utf32BE: return "utf-32be";
+    }
+    return {};
 }
 
 RozpoznaneKodowanie RozpoznajKodowanie(std::string_view dane) {
+    // UTF-32 first: its little-endian mark starts like the UTF-16 one.
+    if (dane.starts_with(std::string_view("\xFF\xFE\0\0", 4))) return {Kodowanie::Utf32LE, 4, true};
+    if (dane.starts_with(std::string_view("\0\0\xFE\xFF", 4))) return {Kodowanie::Utf32BE, 4, true};
+    if (dane.starts_with("\xFF\xFE")) return {Kodowanie::Utf16LE, 2, true};
+    if (dane.starts_with("\xFE\xFF")) return {Kodowanie::Utf16BE, 2, true};
     if (dane.starts_with(ZnacznikUtf8)) {
         const auto w = SprawdzUtf8(dane.substr(ZnacznikUtf8.size()));
         return {Kodowanie::Utf8, ZnacznikUtf8.size(), w.poprawne};
@@ -213,6 +226,73 @@ RozpoznaneKodowanie RozpoznajKodowanie(std::string_view dane) {
     const auto w = SprawdzUtf8(dane);
     if (w.poprawne && w.wielobajtowe) return {Kodowanie::Utf8, 0, true};
     return {Kodowanie::Windows1250, 0, true};
+}
+
+std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8) {
+    auto p = reinterpret_cast<const unsigned char*>(tekst.data());
+    const auto koniec = p + tekst.size();
+    std::size_t przyrost = 0;
+    if (k == Kodowanie::Windows1250) {
+        while (p < koniec) {
+            p += DlugoscAscii(p, koniec);
+            for (; p < koniec && *p >= 0x80; ++p) przyrost += Cp1250Utf8[*p - 0x80].dlugosc - 1u;
+        }
+    } else if (!poprawneUtf8) {
+        // Each byte that is no part of a valid sequence becomes the three
+        // bytes of U+FFFD.
+        while (p < koniec) {
+            p += DlugoscAscii(p, koniec);
+            if (p == koniec) break;
+            const std::size_t n = DlugoscSekwencji(p, koniec);
+            przyrost += n == 0 ? 2 : 0;
+            p += n == 0 ? 1 : n;
+        }
+    }
+    return przyrost;
+}
+
+char* ZapiszJakoUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8, char* cel, bool zZapasem) {
+    auto p = reinterpret_cast<const unsigned char*>(tekst.data());
+    const auto koniec = p + tekst.size();
+    if (k == Kodowanie::Windows1250) {
+        if (zZapasem) return cel + ZapiszCp1250JakoUtf8(p, koniec, cel);
+        for (; p < koniec; ++p) {
+            if (*p < 0x80) {
+                *cel++ = static_cast<char>(*p);
+                continue;
+            }
+            const ZnakUtf8 z = Cp1250Utf8[*p - 0x80];
+            for (std::uint8_t i = 0; i < z.dlugosc; ++i) *cel++ = z.bajty[i];
+        }
+        return cel;
+    }
+    if (poprawneUtf8) {
+        if (!zZapasem) {
+            std::memmove(cel, p, tekst.size());
+            return cel + tekst.size();
+        }
+        // Each step reads its sixteen bytes before it writes them, and the
+        // bytes it overwrites have all been read.
+        for (std::size_t i = 0; i < tekst.size(); i += 16) {
+            char porcja[16];
+            std::memcpy(porcja, p + i, sizeof porcja);
+            std::memcpy(cel + i, porcja, sizeof porcja);
+        }
+        return cel + tekst.size();
+    }
+    // A marked file with broken sequences: rare, so byte by byte.
+    while (p < koniec) {
+        const std::size_t n = DlugoscSekwencji(p, koniec);
+        if (n == 0) {
+            *cel++ = '\xEF';
+            *cel++ = '\xBF';
+            *cel++ = '\xBD';
+            ++p;
+        } else {
+            for (std::size_t i = 0; i < n; ++i) *cel++ = static_cast<char>(*p++);
+        }
+    }
+    return cel;
 }
 
 void DopiszJakoUtf8(std::string& cel, std::string_view tekst, Kodowanie k, bool poprawneUtf8) {

@@ -38,7 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekKodowania{"utf8_urwane_na_koncu", "Zażółć\xC5", Kodowanie::Windows1250, 0},
         PrzypadekKodowania{"utf8_nadmiarowe", "\xC0\xAF", Kodowanie::Windows1250, 0},
         PrzypadekKodowania{"utf8_surogat", "\xED\xA0\x80", Kodowanie::Windows1250, 0},
-        PrzypadekKodowania{"utf8_czterobajtowe", "\xF0\x9F\x98\x80", Kodowanie::Utf8, 0}),
+        PrzypadekKodowania{"utf8_czterobajtowe", "\xF0\x9F\x98\x80", Kodowanie::Utf8, 0},
+        PrzypadekKodowania{"znacznik_utf16le", std::string("\xFF\xFEq\0", 4), Kodowanie::Utf16LE, 2},
+        PrzypadekKodowania{"znacznik_utf16be", std::string("\xFE\xFF\0q", 4), Kodowanie::Utf16BE, 2},
+        PrzypadekKodowania{"znacznik_utf32le", std::string("\xFF\xFE\0\0q\0\0\0", 8), Kodowanie::Utf32LE, 4},
+        PrzypadekKodowania{"znacznik_utf32be", std::string("\0\0\xFE\xFF\0\0\0q", 8), Kodowanie::Utf32BE, 4},
+        PrzypadekKodowania{"sam_znacznik_utf16le", "\xFF\xFE", Kodowanie::Utf16LE, 2},
+        // The same bytes later in a file mark nothing: Windows-1250 "˙ţ".
+        PrzypadekKodowania{"cp1250_ff_jako_tekst", "a\xFF\xFE", Kodowanie::Windows1250, 0}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 std::string NaUtf8(std::string_view t, Kodowanie k, bool poprawne = true) {
