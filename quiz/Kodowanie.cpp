@@ -122,24 +122,29 @@ WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
         // must be followed by a continuation byte 80..BF, and every
         // continuation byte must follow such a lead. Sixteen bytes with
         // anything else go through the general check below.
-        unsigned przeniesienie = 0;  // the previous sixteen ended with a lead byte
+        // Sixty-four bytes are taken at a step, as four times sixteen.
+        std::uint64_t przeniesienie = 0;  // the previous bytes ended with a lead byte
         const __m128i granicaKontynuacji = _mm_set1_epi8(-64);  // 80..BF lie below, as signed bytes
         const __m128i odLeadu = _mm_set1_epi8(-63), doLeadu = _mm_set1_epi8(-32);  // C2..DF between
-        for (; koniec - p >= 16; p += 16) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const auto wysokie = static_cast<unsigned>(_mm_movemask_epi8(x));
+        for (; koniec - p >= 64; p += 64) {
+            std::uint64_t wysokie = 0, kontynuacje = 0, leady = 0;
+            for (int i = 0; i < 4; ++i) {
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+                wysokie |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(x))) << (16 * i);
+                kontynuacje |= static_cast<std::uint64_t>(static_cast<unsigned>(
+                                   _mm_movemask_epi8(_mm_cmplt_epi8(x, granicaKontynuacji))))
+                               << (16 * i);
+                leady |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
+                             _mm_and_si128(_mm_cmpgt_epi8(x, odLeadu), _mm_cmplt_epi8(x, doLeadu)))))
+                         << (16 * i);
+            }
             if ((wysokie | przeniesienie) == 0) continue;
-            const auto kontynuacje =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(x, granicaKontynuacji)));
-            const auto leady = static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(x, odLeadu), _mm_cmplt_epi8(x, doLeadu))));
-            if ((wysokie & ~(kontynuacje | leady)) != 0 || kontynuacje != (((leady << 1) | przeniesienie) & 0xFFFF))
-                break;
+            if ((wysokie & ~(kontynuacje | leady)) != 0 || kontynuacje != ((leady << 1) | przeniesienie)) break;
             if (leady != 0) w.wielobajtowe = true;
-            przeniesienie = leady >> 15;
+            przeniesienie = leady >> 63;
         }
         if (przeniesienie) --p;  // back to the lead byte whose continuation lies ahead
-        granica = koniec - p > 17 ? p + 17 : koniec;
+        granica = koniec - p > 65 ? p + 65 : koniec;
 #endif
         while (p < granica) {
             p += DlugoscAscii(p, granica);
