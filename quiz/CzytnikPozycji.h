@@ -36,6 +36,11 @@ public:
     bool naKoncu() const;
 
     // Offset of the next character that is not a space, tab or line break.
+    // A run of blank lines is looked through once, however many times the
+    // question is asked while reading the empty items it holds: six blank
+    // lines make one empty question, and before each the loader asks where
+    // the next character is, so asking afresh would make a long run cost
+    // the square of its length.
     std::size_t nastepnyZnak() const;
 
     // Reads one item into `tekst` (the bytes as in the file, quotes removed).
@@ -52,6 +57,10 @@ private:
     std::string_view dane_;
     std::size_t poz_;
     std::size_t poczatekPozycji_ = 0;
+    // Everything in [pusteOd_, znak_) is blank, and znak_ is the character
+    // after that run (or the end).
+    mutable std::size_t pusteOd_ = 1;
+    mutable std::size_t znak_ = 0;
 };
 
 // The reader runs once per item of a file and is kept inline, since a call
@@ -87,8 +96,11 @@ inline std::size_t Szukaj(std::string_view d, std::size_t i) {
 }  // namespace detail
 
 inline std::size_t CzytnikPozycji::nastepnyZnak() const {
+    if (poz_ >= pusteOd_ && poz_ <= znak_) return znak_;
     std::size_t i = poz_;
     while (i < dane_.size() && (detail::Odstep(dane_[i]) || detail::KoniecWiersza(dane_[i]))) ++i;
+    pusteOd_ = poz_;
+    znak_ = i;
     return i;
 }
 
