@@ -414,9 +414,20 @@ void DopiszJakoUtf8(std::string& cel, std::string_view tekst, Kodowanie k, bool 
 
 std::size_t LiczbaZnakow(std::string_view tekst, Kodowanie k) {
     if (k == Kodowanie::Windows1250) return tekst.size();
+    // As the text is shown: a valid sequence is one character, and so is
+    // each byte of a broken one, which shows as U+FFFD.
+    auto p = reinterpret_cast<const unsigned char*>(tekst.data());
+    const auto koniec = p + tekst.size();
     std::size_t n = 0;
-    for (const char c : tekst)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    while (p < koniec) {
+        const std::size_t ascii = DlugoscAscii(p, koniec);
+        n += ascii;
+        p += ascii;
+        if (p == koniec) break;
+        const std::size_t dlugosc = DlugoscSekwencji(p, koniec);
+        p += dlugosc == 0 ? 1 : dlugosc;
+        ++n;
+    }
     return n;
 }
 

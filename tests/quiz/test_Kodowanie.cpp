@@ -110,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekPolozenia{"po_cr", "ab\rcd", 0, 4, Kodowanie::Windows1250, 2, 2},
         PrzypadekPolozenia{"po_lf", "ab\ncd\nef", 0, 7, Kodowanie::Windows1250, 3, 2},
         PrzypadekPolozenia{"znaki_utf8", "żółw,x", 0, 8, Kodowanie::Utf8, 1, 6},
-        PrzypadekPolozenia{"znacznik_nie_jest_kolumna", "\xEF\xBB\xBF" "ab", 3, 4, Kodowanie::Utf8, 1, 2}),
+        PrzypadekPolozenia{"znacznik_nie_jest_kolumna", "\xEF\xBB\xBF" "ab", 3, 4, Kodowanie::Utf8, 1, 2},
+        // Each byte of a broken sequence shows as one U+FFFD, and counts so.
+        PrzypadekPolozenia{"zle_utf8_bajt_po_bajcie", "\xEF\xBB\xBF" "a\x80\x80\xE2\x82" "b,x", 3, 10, Kodowanie::Utf8, 1, 8}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

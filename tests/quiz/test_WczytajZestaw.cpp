@@ -197,6 +197,15 @@ TEST(Wczytanie, MiejscePominieciaLiczyZnakiUtf8) {
     EXPECT_EQ(w.pominieto->tekst, "99999");
 }
 
+// Columns count characters as the window shows them: in a marked file with
+// broken UTF-8, one "�" for each bad byte.
+TEST(Wczytanie, MiejscePoZlymUtf8LiczyZnakZastepczyZaKazdyBajt) {
+    const auto w = kwizor::WczytajZestawZDanych("\xEF\xBB\xBFq,a,b,c,d,1\r\n\xE2\x82\xE2\x82x\x80,a,b,c,d,99999\r\n");
+    ASSERT_EQ(w.IloscPytan, 1);
+    ASSERT_TRUE(w.pominieto.has_value());
+    EXPECT_EQ(w.pominieto->miejsce, (kwizor::Polozenie{2, 16}));
+}
+
 TEST(Wczytanie, FolderNieJestZestawem) {
     const auto w = kwizor::WczytajZestaw(fs::path(KWIZOR_DANE_TESTOWE));
     ASSERT_TRUE(w.blad.has_value());
