@@ -40,7 +40,7 @@ bool Unicode(Kodowanie k) {
 
 WynikWczytania BrakPamieci() {
     WynikWczytania w;
-    w.blad = BladWczytania{RodzajBledu::ZaDuzy, 0, {}, {}};
+    w.blad = BladWczytania{RodzajBledu::BrakPamieci, 0, {}, {}};
     return w;
 }
 
