@@ -5,6 +5,7 @@
 
 #include "CzytnikPozycji.h"
 #include "Quiz.h"
+#include "Unicode.h"
 
 namespace {
 
@@ -72,9 +73,17 @@ struct MiejscaPytania {
     Polozenie poczatek;
     Polozenie numer;
 };
-MiejscaPytania Odszukaj(std::string_view dane, int pytanie) {
-    const RozpoznaneKodowanie kod = RozpoznajKodowanie(dane);
-    CzytnikPozycji czytnik(dane, kod.poczatekTekstu);
+MiejscaPytania Odszukaj(std::string_view bajty, int pytanie) {
+    RozpoznaneKodowanie kod = RozpoznajKodowanie(bajty);
+    // A UTF-16 or UTF-32 file is read as the UTF-8 text it holds.
+    std::string_view dane = bajty;
+    std::string utf8;
+    if (kod.kodowanie != Kodowanie::Utf8 && kod.kodowanie != Kodowanie::Windows1250) {
+        utf8 = PrzekodujNaUtf8(bajty.substr(kod.poczatekTekstu), kod.kodowanie);
+        dane = utf8;
+        kod = {Kodowanie::Utf8, 0, true};
+    }
+    CzytnikPozycji czytnik(dane, kod.poczatekTekstu, kod.kodowanie == Kodowanie::Utf8);
     std::string_view t;
     for (int i = 1; i < pytanie; ++i)
         for (int k = 0; k < 6; ++k) czytnik.czytaj(t);
@@ -127,9 +136,9 @@ void SprawdzTabele(const WynikWczytania& w, std::string_view dane) {
     std::size_t tekstu = 0;
     for (std::size_t i = 1; i < w.pytania.size(); ++i) {
         const Pytanie& p = w.pytania[i];
-        for (const std::string* t : {&p.Tresc, &p.Odp1, &p.Odp2, &p.Odp3, &p.Odp4}) {
-            WYMAGAJ(PoprawneUtf8(*t));
-            tekstu += t->size();
+        for (const std::string_view t : {p.Tresc, p.Odp1, p.Odp2, p.Odp3, p.Odp4}) {
+            WYMAGAJ(PoprawneUtf8(t));
+            tekstu += t.size();
         }
     }
     WYMAGAJ(tekstu <= 3 * rozmiar);
@@ -209,6 +218,9 @@ void SprawdzZestaw(const std::uint8_t* dane, std::size_t rozmiar) {
     const std::string_view bajty(reinterpret_cast<const char*>(dane), rozmiar);
     const WynikWczytania w = WczytajZestawZDanych(bajty);
     if (bajty.starts_with("\xEF\xBB\xBF")) WYMAGAJ(w.kodowanie == Kodowanie::Utf8);
+    if (bajty.starts_with("\xFF\xFE"))
+        WYMAGAJ(w.kodowanie == Kodowanie::Utf16LE || w.kodowanie == Kodowanie::Utf32LE);
+    if (bajty.starts_with("\xFE\xFF")) WYMAGAJ(w.kodowanie == Kodowanie::Utf16BE);
     if (!w.udane()) {
         SprawdzOdrzucenie(w, bajty);
         return;

@@ -6,15 +6,18 @@
 
 namespace kwizor {
 
-enum class Kodowanie { Windows1250, Utf8 };
+enum class Kodowanie { Windows1250, Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
 
-// "windows-1250" or "utf-8", as set authors and kwizor-check name them.
+// "windows-1250", "utf-8", "utf-16le", "utf-16be", "utf-32le" or "utf-32be",
+// as set authors and kwizor-check name them.
 std::string_view NazwaKodowania(Kodowanie k);
 
-// What a set file's bytes hold: a file that starts with the UTF-8 byte order
-// mark, or that is valid UTF-8 with at least one multi-byte sequence, is UTF-8;
-// anything else is Windows-1250, the code page of the sets written on Polish
-// Windows systems. `poczatekTekstu` is where the text starts (after the mark).
+// What a set file's bytes hold: a file that starts with a UTF-32 or UTF-16
+// byte order mark (what Notepad saves as "Unicode") is UTF-32 or UTF-16 of
+// that byte order; one that starts with the UTF-8 mark, or that is valid
+// UTF-8 with at least one multi-byte sequence, is UTF-8; anything else is
+// Windows-1250, the code page of the sets written on Polish Windows systems.
+// `poczatekTekstu` is where the text starts (after the mark).
 struct RozpoznaneKodowanie {
     Kodowanie kodowanie = Kodowanie::Windows1250;
     std::size_t poczatekTekstu = 0;
@@ -27,8 +30,23 @@ RozpoznaneKodowanie RozpoznajKodowanie(std::string_view dane);
 // become U+FFFD.
 void DopiszJakoUtf8(std::string& cel, std::string_view tekst, Kodowanie k, bool poprawneUtf8);
 
-// Number of characters in `tekst` (code points for UTF-8, bytes for
-// Windows-1250); used for the column of a place in the file.
+// How many bytes longer than `tekst` (Windows-1250, or UTF-8 with broken
+// sequences) it becomes as UTF-8; 0 for valid UTF-8.
+std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8);
+
+// Writes `tekst` (Windows-1250 or UTF-8) as UTF-8 at `cel` and returns the
+// end of what it wrote. `cel` may lie before or at the text itself, and then
+// the text is read before it is overwritten, provided the room ahead lasts:
+// `cel` never passes the byte being read by more than PrzyrostWUtf8 of what
+// has been read so far. With `zZapasem` the writing works in steps of sixteen
+// bytes: it may read up to fifteen bytes past the text and write up to
+// fifteen past its end, so it needs that much room on both sides, and at
+// least sixteen bytes between `cel` and the byte being read.
+char* ZapiszJakoUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8, char* cel, bool zZapasem);
+
+// Number of characters in `tekst` as the program shows it (bytes for
+// Windows-1250; for UTF-8 each valid sequence, and each byte of a broken one,
+// since that shows as U+FFFD); used for the column of a place in the file.
 std::size_t LiczbaZnakow(std::string_view tekst, Kodowanie k);
 
 }  // namespace kwizor

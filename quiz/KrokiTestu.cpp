@@ -36,7 +36,10 @@ void Pokaż(WidokTestu& widok, const Pytania& pytania, std::int16_t n) {
     if (!WTabeli(pytania, n)) return;
     const Pytanie& p = pytania[static_cast<std::size_t>(n)];
     widok.Pytanko = p.Tresc;
-    widok.Odp = {p.Odp1, p.Odp2, p.Odp3, p.Odp4};
+    widok.Odp[0] = p.Odp1;
+    widok.Odp[1] = p.Odp2;
+    widok.Odp[2] = p.Odp3;
+    widok.Odp[3] = p.Odp4;
 }
 
 void Odp_Click(WidokTestu& widok, const Pytania& pytania, std::int16_t IloscPytan, std::int16_t Index) {

@@ -2,9 +2,13 @@
 
 // The quiz core, plain C++ with no window toolkit. Data flows one way:
 //
-//   file bytes -> RozpoznajKodowanie (Windows-1250 or UTF-8)
+//   file bytes, read once into one block
+//              -> RozpoznajKodowanie (Windows-1250, UTF-8, UTF-16 or UTF-32;
+//                 UTF-16 and UTF-32 are turned into UTF-8 first)
 //              -> CzytnikPozycji (items, by the sequential-read rules)
-//              -> WczytajZestaw (count pass, store pass) -> Pytania, IloscPytan
+//              -> WczytajZestaw (one pass: each question's texts written as
+//                 UTF-8 into the same block) -> Pytania (views into that
+//                 block), IloscPytan
 //              -> Rozpocznij / Pokaż / Odp_Click -> WidokTestu -> the window's widgets
 //
 // A failed load returns a BladWczytania instead of a table, and OpisBledu

@@ -23,10 +23,11 @@ struct WynikWczytania {
     bool udane() const { return !blad.has_value(); }
 };
 
-// Loads a set from the bytes of a file. Two passes, as the program always
-// loaded: the first counts the complete, readable questions at the start of
-// the file (a read failure ends the count, as does the 32,767th question),
-// the second stores that many into slots 1..IloscPytan.
+// Loads a set from the bytes of a file: the complete, readable questions at
+// the start of the file go into slots 1..IloscPytan, in one pass that stops
+// at the first question it cannot store (the file ends inside it, its number
+// does not fit 16 bits, or the set already holds 32,767). The table gets a
+// copy of what it needs of `dane`.
 WynikWczytania WczytajZestawZDanych(std::string_view dane);
 
 // Loads a set from a file. Only a regular file is read, so a folder, a pipe

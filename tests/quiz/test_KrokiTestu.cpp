@@ -13,12 +13,16 @@ using kwizor::WidokTestu;
 namespace {
 
 Pytania Zestaw(const std::vector<int>& poprawne) {
-    Pytania p(poprawne.size() + 1);
+    // The texts live here only until the table has copied them.
+    std::vector<std::string> teksty;
+    for (std::size_t i = 1; i <= poprawne.size(); ++i)
+        for (const char* przedrostek : {"Pytanie ", "A", "B", "C", "D"}) teksty.push_back(przedrostek + std::to_string(i));
+    std::vector<kwizor::Pytanie> p(poprawne.size() + 1);
     for (std::size_t i = 1; i < p.size(); ++i) {
-        const std::string n = std::to_string(i);
-        p[i] = {"Pytanie " + n, "A" + n, "B" + n, "C" + n, "D" + n, static_cast<std::uint8_t>(poprawne[i - 1])};
+        const std::string* t = &teksty[5 * (i - 1)];
+        p[i] = {t[0], t[1], t[2], t[3], t[4], static_cast<std::uint8_t>(poprawne[i - 1])};
     }
-    return p;
+    return Pytania(p);
 }
 
 std::int16_t Ilosc(const Pytania& p) { return static_cast<std::int16_t>(p.size() - 1); }

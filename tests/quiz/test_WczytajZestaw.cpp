@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Komunikaty.h"
 #include "WczytajZestaw.h"
@@ -88,6 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekPliku{"trzy_cr.tst", 3, Utf8, Nic, Nic},
         PrzypadekPliku{"trzy_cp1250.tst", 3, Cp1250, Nic, Nic},
         PrzypadekPliku{"trzy_bom.tst", 3, Utf8, Nic, Nic},
+        PrzypadekPliku{"trzy_utf16le.tst", 3, Kodowanie::Utf16LE, Nic, Nic},
+        PrzypadekPliku{"trzy_utf16be.tst", 3, Kodowanie::Utf16BE, Nic, Nic},
+        PrzypadekPliku{"trzy_utf32le.tst", 3, Kodowanie::Utf32LE, Nic, Nic},
+        PrzypadekPliku{"trzy_utf32be.tst", 3, Kodowanie::Utf32BE, Nic, Nic},
+        // Columns of a "Unicode" file count characters, not bytes.
+        PrzypadekPliku{"poprawna_300_utf16.tst", 0, Kodowanie::Utf16LE, Nic,
+                       OczekiwanyBlad{RodzajBledu::PoprawnaPozaZakresem, 2, 2, 18, "300"}},
         PrzypadekPliku{"bez_szostej.tst", 3, Utf8,
                        OczekiwanePominiecie{PowodPominiecia::NiepelnePytanie, 4, 4, 1}, Nic},
         PrzypadekPliku{"poza_16_bitami.tst", 1, Cp1250,
@@ -120,7 +128,8 @@ TEST(Wczytanie, TekstyTrafiajaDoPolWKolejnosci) {
 
 TEST(Wczytanie, KazdyKoniecWierszaIKodowanieDajeTeSamaTabele) {
     const auto wzor = kwizor::WczytajZestaw(Dane("trzy.tst"));
-    for (const char* plik : {"trzy_lf.tst", "trzy_cr.tst", "trzy_cp1250.tst", "trzy_bom.tst", "trzy_puste_wiersze.tst"}) {
+    for (const char* plik : {"trzy_lf.tst", "trzy_cr.tst", "trzy_cp1250.tst", "trzy_bom.tst", "trzy_puste_wiersze.tst",
+                             "trzy_utf16le.tst", "trzy_utf16be.tst", "trzy_utf32le.tst", "trzy_utf32be.tst"}) {
         SCOPED_TRACE(plik);
         EXPECT_EQ(kwizor::WczytajZestaw(Dane(plik)).pytania, wzor.pytania);
     }
@@ -189,6 +198,15 @@ TEST(Wczytanie, MiejscePominieciaLiczyZnakiUtf8) {
     ASSERT_TRUE(w.pominieto.has_value());
     EXPECT_EQ(w.pominieto->miejsce, (kwizor::Polozenie{2, 14}));
     EXPECT_EQ(w.pominieto->tekst, "99999");
+}
+
+// Columns count characters as the window shows them: in a marked file with
+// broken UTF-8, one "�" for each bad byte.
+TEST(Wczytanie, MiejscePoZlymUtf8LiczyZnakZastepczyZaKazdyBajt) {
+    const auto w = kwizor::WczytajZestawZDanych("\xEF\xBB\xBFq,a,b,c,d,1\r\n\xE2\x82\xE2\x82x\x80,a,b,c,d,99999\r\n");
+    ASSERT_EQ(w.IloscPytan, 1);
+    ASSERT_TRUE(w.pominieto.has_value());
+    EXPECT_EQ(w.pominieto->miejsce, (kwizor::Polozenie{2, 16}));
 }
 
 TEST(Wczytanie, FolderNieJestZestawem) {
@@ -316,6 +334,202 @@ INSTANTIATE_TEST_SUITE_P(
                             "Plik „C:\\zestawy\\a.tst” nie zawiera ani jednego pełnego pytania. Każde pytanie to "
                             "sześć pozycji: treść, cztery odpowiedzi i numer poprawnej odpowiedzi. Pierwsze "
                             "pytanie urywa się: wiersz 2, kolumna 5."}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+}  // namespace
+
+namespace {
+
+std::string Utf16le(std::u16string_view t) {
+    std::string s;
+    for (const char16_t z : t) {
+        s += static_cast<char>(z & 0xFF);
+        s += static_cast<char>(z >> 8);
+    }
+    return s;
+}
+
+std::string Utf16be(std::u16string_view t) {
+    std::string s;
+    for (const char16_t z : t) {
+        s += static_cast<char>(z >> 8);
+        s += static_cast<char>(z & 0xFF);
+    }
+    return s;
+}
+
+std::string Utf32le(std::u32string_view t) {
+    std::string s;
+    for (const char32_t z : t)
+        for (int i = 0; i < 4; ++i) s += static_cast<char>((z >> (8 * i)) & 0xFF);
+    return s;
+}
+
+struct PrzypadekUnicode {
+    const char* nazwa;
+    std::string dane;
+    Kodowanie kodowanie;
+    int ilosc;
+    const char* tresc;  // of question 1, if any
+};
+
+class Unicode : public ::testing::TestWithParam<PrzypadekUnicode> {};
+
+TEST_P(Unicode, ZnacznikWybieraKodowanieAZepsuteMiejscaToZnakZastepczy) {
+    const auto& p = GetParam();
+    const auto w = kwizor::WczytajZestawZDanych(p.dane);
+    EXPECT_EQ(w.kodowanie, p.kodowanie);
+    ASSERT_EQ(w.IloscPytan, p.ilosc);
+    if (p.ilosc == 0) return;
+    EXPECT_EQ(w.pytania[1].Tresc, p.tresc);
+    EXPECT_EQ(w.pytania[1].Odp4, "d");
+}
+
+const std::string Le = "\xFF\xFE";
+const std::string Be = "\xFE\xFF";
+const std::string Le32("\xFF\xFE\0\0", 4);
+
+INSTANTIATE_TEST_SUITE_P(
+    Wczytanie, Unicode,
+    ::testing::Values(
+        PrzypadekUnicode{"utf16le", Le + Utf16le(u"Źdźbło,a,b,c,d,1\r\n"), Kodowanie::Utf16LE, 1, "Źdźbło"},
+        PrzypadekUnicode{"utf16be", Be + Utf16be(u"Źdźbło,a,b,c,d,1\r\n"), Kodowanie::Utf16BE, 1, "Źdźbło"},
+        PrzypadekUnicode{"utf32le", Le32 + Utf32le(U"Źdźbło,a,b,c,d,1\r\n"), Kodowanie::Utf32LE, 1, "Źdźbło"},
+        PrzypadekUnicode{"utf32be", std::string("\0\0\xFE\xFF", 4) + std::string("\0\0\0q\0\0\0,\0\0\0a\0\0\0,\0\0\0b\0\0\0,"
+                                                                                  "\0\0\0c\0\0\0,\0\0\0d\0\0\0,\0\0\0" "1", 44),
+                         Kodowanie::Utf32BE, 1, "q"},
+        PrzypadekUnicode{"para_surogatow", Le + Utf16le(u"\U0001F600,a,b,c,d,1"), Kodowanie::Utf16LE, 1, "\U0001F600"},
+        PrzypadekUnicode{"samotny_wysoki_surogat", Le + Utf16le(u"za") + std::string("\x00\xD8", 2) + Utf16le(u"le,a,b,c,d,1"),
+                         Kodowanie::Utf16LE, 1, "za\uFFFDle"},
+        PrzypadekUnicode{"samotny_niski_surogat", Be + Utf16be(u"za") + std::string("\xDC\x00", 2) + Utf16be(u"le,a,b,c,d,1"),
+                         Kodowanie::Utf16BE, 1, "za\uFFFDle"},
+        PrzypadekUnicode{"nieparzysta_liczba_bajtow", Le + Utf16le(u"q,a,b,c,d,1\r\nx") + "\x41", Kodowanie::Utf16LE, 1, "q"},
+        // The broken byte ends the fifth item, so no question is complete.
+        PrzypadekUnicode{"nieparzysta_w_tekscie", Le + Utf16le(u"q,a,b,c,d") + "\x41", Kodowanie::Utf16LE, 0, ""},
+        PrzypadekUnicode{"utf32_poza_unicode", Le32 + Utf32le(U"za") + std::string("\0\0\x11\0", 4) + Utf32le(U",a,b,c,d,1"),
+                         Kodowanie::Utf32LE, 1, "za\uFFFD"},
+        PrzypadekUnicode{"utf32_niepelna_jednostka", Le32 + Utf32le(U"q,a,b,c,d,1\r\nx") + "\x41\x00", Kodowanie::Utf32LE, 1, "q"}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+}  // namespace
+
+TEST(Wczytanie, PlikUtf16ZUrwanymPytaniemNazywaMiejsceWZnakach) {
+    const auto w = kwizor::WczytajZestawZDanych(Le + Utf16le(u"żółw,ą,b,c,d,1\r\nźdźbło,b,\r\n"));
+    ASSERT_EQ(w.IloscPytan, 1);
+    ASSERT_TRUE(w.pominieto.has_value());
+    EXPECT_EQ(w.pominieto->miejsce, (kwizor::Polozenie{2, 1}));
+    EXPECT_EQ(w.pytania[1], (kwizor::Pytanie{"żółw", "ą", "b", "c", "d", 1}));
+}
+
+// The texts of a Windows-1250 file grow as they become UTF-8 ("„" is one byte
+// there, three in UTF-8), and they are written where the file's bytes were.
+TEST(Wczytanie, TekstyWindows1250RosnaceDoTrzechRazyNicNieNadpisuja) {
+    std::string plik, oczekiwane;
+    for (int i = 0; i < 3000; ++i) {
+        plik += '\x84';
+        oczekiwane += "„";
+    }
+    std::string dane;
+    for (int i = 1; i <= 20; ++i) dane += "\"" + plik + std::to_string(i) + "\",\x9C,\x9F\x9F,c,d," + std::to_string(i % 4 + 1) + "\r\n";
+    const auto w = kwizor::WczytajZestawZDanych(dane);
+    ASSERT_EQ(w.kodowanie, Kodowanie::Windows1250);
+    ASSERT_EQ(w.IloscPytan, 20);
+    for (int i = 1; i <= 20; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w.pytania[static_cast<std::size_t>(i)],
+                  (kwizor::Pytanie{oczekiwane + std::to_string(i), "ś", "źź", "c", "d",
+                                   static_cast<std::uint8_t>(i % 4 + 1)}));
+    }
+}
+
+// A window keeps its table while it loads the next set, and keeps it if that
+// load fails; the texts it shows must outlive every such step.
+TEST(Wczytanie, TabelaZostajeWaznaPoPrzeniesieniuKopiiINastepnymWczytaniu) {
+    kwizor::Pytania tabela;
+    {
+        auto w = kwizor::WczytajZestaw(Dane("trzy.tst"));
+        tabela = std::move(w.pytania);
+        EXPECT_TRUE(w.pytania.empty());
+    }
+    const kwizor::Pytanie pierwsze = tabela[1];
+    kwizor::Pytania kopia = tabela;
+    const auto nastepny = kwizor::WczytajZestaw(Dane("trzy_cp1250.tst"));
+    tabela = kwizor::WczytajZestaw(Dane("pusty.tst")).pytania;
+    EXPECT_TRUE(tabela.empty());
+    EXPECT_EQ(pierwsze, (kwizor::Pytanie{"Stolica Polski?", "Kraków", "Warszawa", "Gdańsk", "Poznań", 2}));
+    EXPECT_EQ(kopia, nastepny.pytania);
+}
+
+// Windows-1250 texts are decoded sixteen bytes at a step, in place of the
+// file's bytes: ASCII runs of every length around Polish letters, in texts of
+// every length, must come out as the same file written in UTF-8 gives.
+TEST(Wczytanie, Windows1250IUtf8DajaTeSameTeksty) {
+    const std::string litery[][2] = {{"\xB9", "ą"}, {"\x9C", "ś"}, {"\x84", "„"}, {"\xAF", "Ż"}, {"\x81", "\uFFFD"}};
+    std::string cp1250, utf8;
+    for (int i = 1; i <= 60; ++i) {
+        for (int k = 0; k < 5; ++k) {
+            std::string a, b;
+            for (int j = 0; j < (i * 7 + k * 3) % 50; ++j) {
+                if ((i + j * k) % 11 == 0) {
+                    const auto& l = litery[(i + j) % 5];
+                    a += l[0];
+                    b += l[1];
+                } else {
+                    a += static_cast<char>('a' + (i + j) % 26);
+                    b += static_cast<char>('a' + (i + j) % 26);
+                }
+            }
+            cp1250 += "\"" + a + "\",";
+            utf8 += "\"" + b + "\",";
+        }
+        cp1250 += std::to_string(i % 4 + 1) + "\r\n";
+        utf8 += std::to_string(i % 4 + 1) + "\r\n";
+    }
+    const auto w1250 = kwizor::WczytajZestawZDanych(cp1250);
+    const auto w8 = kwizor::WczytajZestawZDanych("\xEF\xBB\xBF" + utf8);
+    ASSERT_EQ(w1250.kodowanie, Kodowanie::Windows1250);
+    ASSERT_EQ(w1250.IloscPytan, 60);
+    ASSERT_EQ(w8.IloscPytan, 60);
+    for (std::size_t i = 1; i <= 60; ++i) EXPECT_EQ(w1250.pytania[i], w8.pytania[i]) << "pytanie " << i;
+}
+
+namespace {
+
+struct PrzypadekZnacznika {
+    const char* nazwa;
+    std::string dane;
+    int ilosc;
+    std::vector<std::string> tresci;  // of questions 1, 2, ...
+    bool pominieto;
+};
+
+class ZnacznikWSrodku : public ::testing::TestWithParam<PrzypadekZnacznika> {};
+
+// Two files saved by Notepad as UTF-8 and joined with cat or copy /b: the
+// second one's mark stands before an item, where nobody can see it, and it
+// must not shift the questions after it.
+TEST_P(ZnacznikWSrodku, ZnacznikPrzedPozycjaNieJestJejCzescia) {
+    const auto& p = GetParam();
+    const auto w = kwizor::WczytajZestawZDanych(p.dane);
+    ASSERT_EQ(w.IloscPytan, p.ilosc);
+    for (std::size_t i = 0; i < p.tresci.size(); ++i) EXPECT_EQ(w.pytania[i + 1].Tresc, p.tresci[i]) << i + 1;
+    EXPECT_EQ(w.pominieto.has_value(), p.pominieto);
+}
+
+const std::string Bom = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(
+    Wczytanie, ZnacznikWSrodku,
+    ::testing::Values(
+        PrzypadekZnacznika{"polaczone_pliki", Bom + "\"Pierwsze ą\",a,b,c,d,1\r\n" + Bom + "\"Drugie\",a,b,c,d,2\r\n", 2,
+                           {"Pierwsze ą", "Drugie"}, false},
+        PrzypadekZnacznika{"podwojny_znacznik", Bom + Bom + "Pierwsze,a,b,c,d,1\r\n", 1, {"Pierwsze"}, false},
+        PrzypadekZnacznika{"znacznik_i_spacje", "Zażółć,a,b,c,d,1\r\n " + Bom + " Drugie,a,b,c,d,2", 2,
+                           {"Zażółć", "Drugie"}, false},
+        PrzypadekZnacznika{"znacznik_przed_numerem", Bom + "q,a,b,c,d," + Bom + "3\r\n", 1, {"q"}, false},
+        PrzypadekZnacznika{"sam_znacznik_na_koncu", Bom + "q,a,b,c,d,1\r\n" + Bom, 1, {"q"}, false},
+        PrzypadekZnacznika{"w_tekscie_zostaje", Bom + "\"a" + Bom + "b\",a,b,c,d,1", 1, {"a" + Bom + "b"}, false},
+        PrzypadekZnacznika{"cp1250_to_litery", "\xB9,a,b,c,d,1\r\n\xEF\xBB\xBFq,a,b,c,d,1", 2, {"ą", "ď»żq"}, false}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

@@ -41,9 +41,9 @@ TEST_P(Zestaw, WczytujeSieCalyZOdpowiedziaNaKazdePytanie) {
         const auto& p = w.pytania[static_cast<std::size_t>(i)];
         EXPECT_GE(p.Poprawna, 1) << "pytanie nr " << i;
         EXPECT_LE(p.Poprawna, 4) << "pytanie nr " << i;
-        for (const std::string* t : {&p.Tresc, &p.Odp1, &p.Odp2, &p.Odp3, &p.Odp4})
-            EXPECT_FALSE(t->empty()) << "pytanie nr " << i;
-        const std::set<std::string> rozne{p.Odp1, p.Odp2, p.Odp3, p.Odp4};
+        for (const std::string_view t : {p.Tresc, p.Odp1, p.Odp2, p.Odp3, p.Odp4})
+            EXPECT_FALSE(t.empty()) << "pytanie nr " << i;
+        const std::set<std::string_view> rozne{p.Odp1, p.Odp2, p.Odp3, p.Odp4};
         EXPECT_EQ(rozne.size(), 4u) << "pytanie nr " << i << " ma dwie takie same odpowiedzi";
     }
 }

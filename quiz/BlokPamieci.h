@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <utility>
+
+namespace kwizor {
+
+// A block of memory from malloc, so that it can grow and shrink in place
+// (realloc) without its bytes being copied by hand. The loader reads a file's
+// bytes into one and turns them, in the same block, into the table's texts.
+class BlokPamieci {
+public:
+    BlokPamieci() = default;
+    BlokPamieci(const BlokPamieci&) = delete;
+    BlokPamieci& operator=(const BlokPamieci&) = delete;
+    BlokPamieci(BlokPamieci&& b) noexcept
+        : dane_(std::exchange(b.dane_, nullptr)), pojemnosc_(std::exchange(b.pojemnosc_, 0)) {}
+    BlokPamieci& operator=(BlokPamieci&& b) noexcept {
+        std::swap(dane_, b.dane_);
+        std::swap(pojemnosc_, b.pojemnosc_);
+        return *this;
+    }
+    ~BlokPamieci() { std::free(dane_); }
+
+    // Gives the block `pojemnosc` bytes (at least one), keeping those it has
+    // up to that size; false if there is no memory for it, and then the
+    // block stays as it was.
+    bool zmien(std::size_t pojemnosc) {
+        if (pojemnosc == 0) pojemnosc = 1;
+        void* nowe = std::realloc(dane_, pojemnosc);
+        if (nowe == nullptr) return false;
+        dane_ = static_cast<char*>(nowe);
+        pojemnosc_ = pojemnosc;
+        return true;
+    }
+
+    char* dane() const { return dane_; }
+    std::size_t pojemnosc() const { return pojemnosc_; }
+
+private:
+    char* dane_ = nullptr;
+    std::size_t pojemnosc_ = 0;
+};
+
+}  // namespace kwizor

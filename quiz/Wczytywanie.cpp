@@ -1,0 +1,272 @@
+#include "Wczytywanie.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "CzytnikPozycji.h"
+#include "Polozenie.h"
+#include "Unicode.h"
+
+namespace kwizor {
+namespace {
+
+constexpr int PolaTekstowe = 5;
+
+// What a loaded table owns: the block with its texts, and per slot five
+// offsets into it and the number of the right answer.
+struct TekstyZestawu {
+    BlokPamieci blok;
+    std::unique_ptr<std::uint32_t[]> granice;
+    std::unique_ptr<std::uint8_t[]> poprawne;
+};
+
+// Copies a text to `cel` in steps of sixteen bytes; as ZapiszJakoUtf8 with
+// room on both sides, for a valid UTF-8 text.
+inline char* Kopiuj(std::string_view t, char* cel) {
+    for (std::size_t i = 0; i < t.size(); i += 16) {
+        char porcja[16];
+        std::memcpy(porcja, t.data() + i, sizeof porcja);
+        std::memcpy(cel + i, porcja, sizeof porcja);
+    }
+    return cel + t.size();
+}
+
+bool Unicode(Kodowanie k) {
+    return k == Kodowanie::Utf16LE || k == Kodowanie::Utf16BE || k == Kodowanie::Utf32LE || k == Kodowanie::Utf32BE;
+}
+
+WynikWczytania BrakPamieci() {
+    WynikWczytania w;
+    w.blad = BladWczytania{RodzajBledu::BrakPamieci, 0, {}, {}};
+    return w;
+}
+
+// One pass over the file's bytes. Each question is read whole (six items),
+// and only then are its five texts written, as UTF-8, one after another
+// from the start of the block: the texts take less room than the items
+// they come from (no quotes, no commas), so the writing never catches up
+// with the reading, and the bytes of the question being read are still as
+// in the file when a place in it has to be named. A Windows-1250 text grows
+// as it is decoded; the room it needs was left before the file's bytes.
+//
+// Reading stops at the first question that cannot be stored: incomplete, a
+// number beyond 16 bits, or one past the 32,767 a set can hold. The
+// questions before it are the set.
+class Wczytywanie {
+public:
+    explicit Wczytywanie(SuroweDane s) : s_(std::move(s)) {}
+
+    WynikWczytania wykonaj() && {
+        std::string_view dane(s_.blok.dane() + s_.poczatek, s_.rozmiar);
+        kod_ = RozpoznajKodowanie(dane);
+        wynik_.kodowanie = kod_.kodowanie;
+        if (Unicode(kod_.kodowanie)) {
+            if (!przekoduj()) return BrakPamieci();
+        }
+        dane = {s_.blok.dane() + s_.poczatek, s_.rozmiar};
+        const std::size_t przyrost =
+            PrzyrostWUtf8(dane.substr(kod_.poczatekTekstu), kod_.kodowanie, kod_.poprawneUtf8);
+        if (przyrost > s_.poczatek + kod_.poczatekTekstu && !zrobMiejsce(przyrost)) return BrakPamieci();
+        dane_ = {s_.blok.dane() + s_.poczatek, s_.rozmiar};
+        poczatekTekstow_ = s_.poczatek + kod_.poczatekTekstu - przyrost;
+
+        // A question takes at least six bytes, so this many slots always do.
+        const std::size_t sloty =
+            std::min<std::size_t>(MaksIloscPytan, (s_.rozmiar - kod_.poczatekTekstu) / 6 + 1) + 1;
+        granice_ = std::make_unique_for_overwrite<std::uint32_t[]>(PolaTekstowe * sloty + 1);
+        poprawne_ = std::make_unique_for_overwrite<std::uint8_t[]>(sloty);
+
+        const std::int16_t ilosc = czytaj();
+        if (ilosc == 0) {
+            BladWczytania b{RodzajBledu::BrakPytan, 1, {}, {}};
+            if (wynik_.pominieto) {
+                b.miejsce = wynik_.pominieto->miejsce;
+                b.tekst = wynik_.pominieto->tekst;
+            }
+            wynik_.blad = std::move(b);
+        }
+        if (wynik_.blad) return std::move(wynik_);
+        zbudujTabele(ilosc);
+        return std::move(wynik_);
+    }
+
+private:
+    // A UTF-16 or UTF-32 file is turned into UTF-8 in a block of its own;
+    // from then on it is read as a valid UTF-8 file without a mark.
+    bool przekoduj() {
+        const std::string_view tekst =
+            std::string_view(s_.blok.dane() + s_.poczatek, s_.rozmiar).substr(kod_.poczatekTekstu);
+        SuroweDane utf8;
+        if (!utf8.blok.zmien(MaksDlugoscUtf8(tekst.size(), kod_.kodowanie) + DopelnienieBloku)) return false;
+        utf8.rozmiar = PrzekodujNaUtf8(tekst, kod_.kodowanie, utf8.blok.dane());
+        std::memset(utf8.blok.dane() + utf8.rozmiar, 0, DopelnienieBloku);
+        s_ = std::move(utf8);
+        kod_ = {Kodowanie::Utf8, 0, true};
+        return true;
+    }
+
+    // The bytes move up, so that the texts have `przyrost` bytes to grow into.
+    bool zrobMiejsce(std::size_t przyrost) {
+        if (!s_.blok.zmien(przyrost + s_.rozmiar + DopelnienieBloku)) return false;
+        std::memmove(s_.blok.dane() + przyrost, s_.blok.dane() + s_.poczatek, s_.rozmiar + DopelnienieBloku);
+        s_.poczatek = przyrost;
+        return true;
+    }
+
+    // The place of byte `offset`, which lies in the question being read or
+    // after it.
+    Polozenie miejsce(std::size_t offset) const {
+        Polozenie m = PolozenieW(dane_, pozPytania_, offset, kod_.kodowanie);
+        if (m.wiersz == 1)
+            m.kolumna = static_cast<int>(std::min<std::size_t>(m.kolumna + kolumnaPytania_, INT32_MAX));
+        m.wiersz += wierszPytania_ - 1;
+        return m;
+    }
+
+    // Moves the place of the question's start past a question that ends at
+    // `pozycja`, before its bytes are overwritten. Line breaks only ever end
+    // items, so `konce` of them were read, the last ending at `poOstatnim`.
+    void przesunMiejsce(std::size_t pozycja, int konce, std::size_t poOstatnim) {
+        if (konce > 0 && poOstatnim == pozycja) {  // the usual question, ending its line
+            wierszPytania_ += konce;
+            kolumnaPytania_ = 0;
+        } else if (konce > 0) {
+            wierszPytania_ += konce;
+            kolumnaPytania_ = LiczbaZnakow(dane_.substr(poOstatnim, pozycja - poOstatnim), kod_.kodowanie);
+        } else {
+            kolumnaPytania_ += LiczbaZnakow(dane_.substr(pozPytania_, pozycja - pozPytania_), kod_.kodowanie);
+        }
+        pozPytania_ = pozycja;
+    }
+
+    std::string naUtf8(std::string_view t) const {
+        std::string s;
+        DopiszJakoUtf8(s, t, kod_.kodowanie, kod_.poprawneUtf8);
+        return s;
+    }
+
+    // The offending text, as a message quotes it: a number written with
+    // megabytes of digits or spaces is cut short, so that the message stays
+    // readable and small.
+    std::string doKomunikatu(std::string_view t) const {
+        constexpr std::size_t Maks = 40;
+        if (t.size() <= Maks) return naUtf8(t);
+        std::size_t n = Maks;
+        if (kod_.kodowanie == Kodowanie::Utf8)
+            while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+        return naUtf8(t.substr(0, n)) + "…";
+    }
+
+    // Reads and stores the questions; returns how many the file holds. After
+    // a right-answer number outside 0..255 nothing more is stored (the set
+    // will be refused), but the count goes on, so that the refusal also
+    // says where the set would have ended.
+    std::int16_t czytaj() {
+        CzytnikPozycji czytnik(dane_, kod_.poczatekTekstu, kod_.kodowanie == Kodowanie::Utf8);
+        pozPytania_ = kod_.poczatekTekstu;
+        char* const baza = s_.blok.dane() + poczatekTekstow_;
+        char* cel = baza;
+        std::uint32_t* g = granice_.get();
+        std::uint8_t* p = poprawne_.get();
+        for (int k = 0; k < PolaTekstowe; ++k) *g++ = 0;  // slot 0
+        *p++ = 0;
+
+        // Valid UTF-8 texts are copied as they are.
+        const bool kopiuj = kod_.kodowanie == Kodowanie::Utf8 && kod_.poprawneUtf8;
+        std::int16_t ilosc = 0;
+        std::string_view t[PolaTekstowe + 1];
+        for (;;) {
+            const std::size_t poczatek = czytnik.nastepnyZnak();
+            if (poczatek == dane_.size()) break;
+            const int numer = ilosc + 1;
+            if (ilosc == MaksIloscPytan) {
+                wynik_.pominieto = Pominiecie{PowodPominiecia::LimitPytan, numer, miejsce(poczatek), {}};
+                break;
+            }
+            int konce = 0;
+            std::size_t poOstatnim = 0;
+            int k = 0;
+            for (; k <= PolaTekstowe && czytnik.czytaj(t[k]); ++k) {
+                const char ostatni = dane_[czytnik.pozycja() - 1];
+                if (ostatni == '\n' || ostatni == '\r') {
+                    ++konce;
+                    poOstatnim = czytnik.pozycja();
+                }
+            }
+            if (k <= PolaTekstowe) {
+                wynik_.pominieto = Pominiecie{PowodPominiecia::NiepelnePytanie, numer, miejsce(poczatek), {}};
+                break;
+            }
+            const OdczytanaLiczba liczba = CzytajLiczbe(t[PolaTekstowe]);
+            if (liczba.pozaZakresem) {
+                wynik_.pominieto = Pominiecie{PowodPominiecia::LiczbaPozaZakresem, numer,
+                                              miejsce(czytnik.poczatekPozycji()), doKomunikatu(t[PolaTekstowe])};
+                break;
+            }
+            ++ilosc;
+            if (!wynik_.blad && (liczba.wartosc < 0 || liczba.wartosc > 255))
+                wynik_.blad = BladWczytania{RodzajBledu::PoprawnaPozaZakresem, numer,
+                                            miejsce(czytnik.poczatekPozycji()), doKomunikatu(t[PolaTekstowe])};
+            przesunMiejsce(czytnik.pozycja(), konce, poOstatnim);
+            if (wynik_.blad) continue;
+
+            // From the fourth question on, at least eighteen items lie
+            // behind, each of which left at least its delimiter unwritten:
+            // room enough to write in steps of sixteen bytes.
+            const bool zZapasem = numer > 3;
+            if (zZapasem && kopiuj) {
+                for (int j = 0; j < PolaTekstowe; ++j) {
+                    *g++ = static_cast<std::uint32_t>(cel - baza);
+                    cel = Kopiuj(t[j], cel);
+                }
+            } else {
+                for (int j = 0; j < PolaTekstowe; ++j) {
+                    *g++ = static_cast<std::uint32_t>(cel - baza);
+                    cel = ZapiszJakoUtf8(t[j], kod_.kodowanie, kod_.poprawneUtf8, cel, zZapasem);
+                }
+            }
+            *p++ = static_cast<std::uint8_t>(liczba.wartosc);
+        }
+        *g = static_cast<std::uint32_t>(cel - baza);
+        dlugoscTekstow_ = static_cast<std::size_t>(cel - baza);
+        return ilosc;
+    }
+
+    void zbudujTabele(std::int16_t ilosc) {
+        // What lies past the texts (the rest of the file's bytes) goes back.
+        s_.blok.zmien(poczatekTekstow_ + dlugoscTekstow_);
+        auto teksty = std::make_shared<TekstyZestawu>();
+        teksty->blok = std::move(s_.blok);
+        teksty->granice = std::move(granice_);
+        teksty->poprawne = std::move(poprawne_);
+        const char* baza = teksty->blok.dane() + poczatekTekstow_;
+        const std::uint32_t* g = teksty->granice.get();
+        const std::uint8_t* p = teksty->poprawne.get();
+        wynik_.pytania = Pytania(std::move(teksty), baza, g, p, static_cast<std::size_t>(ilosc) + 1);
+        wynik_.IloscPytan = ilosc;
+    }
+
+    SuroweDane s_;
+    RozpoznaneKodowanie kod_;
+    std::string_view dane_;            // the file's bytes, as the items are read from them
+    std::size_t poczatekTekstow_ = 0;  // where in the block the texts start
+    std::size_t dlugoscTekstow_ = 0;
+    std::unique_ptr<std::uint32_t[]> granice_;
+    std::unique_ptr<std::uint8_t[]> poprawne_;
+    WynikWczytania wynik_;
+
+    // The place in the file where the question being read starts: its byte
+    // offset, line, and the characters before it in that line.
+    std::size_t pozPytania_ = 0;
+    int wierszPytania_ = 1;
+    std::size_t kolumnaPytania_ = 0;
+};
+
+}  // namespace
+
+WynikWczytania WczytajZDanych(SuroweDane dane) { return Wczytywanie(std::move(dane)).wykonaj(); }
+
+}  // namespace kwizor
