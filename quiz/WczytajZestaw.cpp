@@ -122,10 +122,10 @@ static WynikWczytania WczytajZPliku(const std::filesystem::path& sciezka) {
 
 #elif defined(_WIN32)
 
-WynikWczytania WczytajZestaw(const std::filesystem::path& sciezka) {
+static WynikWczytania WczytajZPliku(const std::filesystem::path& sciezka) {
     std::string dane;
     if (const auto blad = CzytajPlikWindows(sciezka, MaksRozmiarPliku, dane)) return Blad(*blad);
-    return WczytajZestawZDanych(dane);
+    return WczytajZPamieci(dane);
 }
 
 #else

@@ -76,7 +76,12 @@ std::string Sprawdz(const std::vector<std::string>& opcje, const std::vector<con
     const WynikProcesu wynik = Uruchom(argumenty, Zrodla, 300);
     EXPECT_FALSE(wynik.zawieszony || wynik.sygnal);
     EXPECT_EQ(wynik.bajtowWyjscia, wynik.wyjscie.size()) << "wyjście dłuższe niż zapamiętane";
-    return wynik.wyjscie;
+    std::string wyjscie = wynik.wyjscie;
+#ifdef _WIN32
+    // The console's text mode ends lines with CR LF; the recorded outputs have LF.
+    std::erase(wyjscie, '\r');
+#endif
+    return wyjscie;
 }
 
 TEST(Wzorce, KwizorCheckMowiToSamoCoPrzedZmianaWczytywania) {
