@@ -98,6 +98,7 @@ TEST_P(JedenRodzaj, OstrzezenieWMiejscuPotkniecia) {
 INSTANTIATE_TEST_SUITE_P(
     KwizorCheck, JedenRodzaj,
     testing::Values(Przypadek{"pusty_wiersz.tst", "pusty_wiersz", 2, 1, 2},
+                    Przypadek{"pusty_wiersz_utf16le.tst", "pusty_wiersz", 2, 1, 2},
                     Przypadek{"pytanie_w_srodku_wiersza.tst", "pytanie_w_srodku_wiersza", 2, 21, 2},
                     Przypadek{"pusta_tresc.tst", "pusta_tresc", 2, 1, 2},
                     Przypadek{"pusta_odpowiedz.tst", "pusta_odpowiedz", 2, 25, 2},
@@ -105,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Przypadek{"brak_poprawnej.tst", "brak_poprawnej", 3, 57, 3},
                     Przypadek{"niezamkniety_cudzyslow.tst", "niezamkniety_cudzyslow", 2, 34, 2},
                     Przypadek{"tekst_po_cudzyslowie.tst", "tekst_po_cudzyslowie", 2, 28, 2},
+                    Przypadek{"tekst_po_cudzyslowie_cp1250.tst", "tekst_po_cudzyslowie", 2, 28, 2},
                     Przypadek{"podwojny_cudzyslow.tst", "podwojny_cudzyslow", 2, 15, 2},
                     Przypadek{"takie_same_odpowiedzi.tst", "takie_same_odpowiedzi", 2, 23, 2},
                     Przypadek{"powtorzone_pytanie.tst", "powtorzone_pytanie", 4, 1, 4},
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KwizorCheckOstrzezenia, KazdyRodzajMaSwojPlik) {
     std::set<std::string> pliki, rodzaje;
     for (const auto& e : fs::directory_iterator(Ostrzezenia)) pliki.insert(e.path().filename().string());
-    EXPECT_EQ(pliki.size(), 17u);
+    EXPECT_EQ(pliki.size(), 19u);
     const std::set<std::string> wszystkie{"pusty_wiersz",          "pytanie_w_srodku_wiersza", "pusta_tresc",
                                           "pusta_odpowiedz",       "numer_nie_liczba",         "brak_poprawnej",
                                           "niezamkniety_cudzyslow", "tekst_po_cudzyslowie",    "podwojny_cudzyslow",
