@@ -117,12 +117,23 @@ public:
     }
 
 private:
+    // Places are asked for mostly in the order of the file, so the column
+    // is counted on from the last place asked for when it lies earlier in
+    // the same line: a line of megabytes with many warnings in it is not
+    // counted from its start again for each.
     Polozenie miejsce(std::size_t offset) const {
         const auto it = std::upper_bound(wiersze_.begin(), wiersze_.end(), offset);
         const auto wiersz = static_cast<std::size_t>(it - wiersze_.begin());
-        Polozenie m = PolozenieW(d_, wiersze_[wiersz - 1], offset, k_);
-        m.wiersz = static_cast<int>(std::min<std::size_t>(wiersz, INT32_MAX));
-        return m;
+        std::size_t od = wiersze_[wiersz - 1];
+        std::size_t kolumna = 1;
+        if (ostatni_.wiersz == wiersz && ostatni_.offset <= offset && ostatni_.offset >= od) {
+            od = ostatni_.offset;
+            kolumna = ostatni_.kolumna;
+        }
+        kolumna += static_cast<std::size_t>(PolozenieW(d_, od, offset, k_).kolumna) - 1;
+        ostatni_ = {wiersz, offset, kolumna};
+        return {static_cast<int>(std::min<std::size_t>(wiersz, INT32_MAX)),
+                static_cast<int>(std::min<std::size_t>(kolumna, INT32_MAX))};
     }
 
     // The number of the question that the byte at `offset` belongs to; 0
@@ -462,6 +473,11 @@ private:
     std::vector<std::size_t> wiersze_;  // where each line starts
     std::vector<std::size_t> pytania_;  // where each question starts
     std::vector<int> wierszeBezPrzecinka_;  // lines split by semicolons or tabs instead
+
+    struct OstatnieMiejsce {
+        std::size_t wiersz = 0, offset = 0, kolumna = 1;
+    };
+    mutable OstatnieMiejsce ostatni_;
 
     std::vector<Ostrzezenie> w_;
     std::array<int, IleRodzajow> ile_{};
