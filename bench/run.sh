@@ -18,7 +18,7 @@ jobs=${KWIZOR_JOBS:-2}
 mkdir -p "$build"
 if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKWIZOR_BENCH=ON &&
        cmake --build "$build" -j"$jobs" --target kwizor-check kwizor-generuj-zestaw kwizor-bench-wczytaj \
-           kwizor-bench-pamiec kwizor-bench-start kwizor-bench-start-kwizor kwizor-bench-start-pusty \
+           kwizor-bench-pamiec kwizor-bench-swiezy kwizor-bench-start kwizor-bench-start-kwizor kwizor-bench-start-pusty \
            kwizor-bench-start-napis; } >"$build/budowa.log" 2>&1; then
     tail -30 "$build/budowa.log"
     exit 1
@@ -45,7 +45,7 @@ instrukcje() {
 }
 pusty_ir=$(instrukcje "$check" "$tmp/pusty.tst")
 echo
-echo "== Instrukcje na bajt: kwizor-check PLIK pod callgrind, minus pusty plik, przez rozmiar (cel ≤ 15) =="
+echo "== Instrukcje na bajt: kwizor-check PLIK pod callgrind, minus pusty plik, przez rozmiar (cel: windows-1250 ≤ 6, utf-8 ≤ 4) =="
 printf "%-20s %12s %14s %10s\n" zestaw bajty instrukcje "na bajt"
 for kod in windows-1250 utf-8; do
     for n in 1000 10000 32767; do
@@ -59,7 +59,7 @@ for kod in windows-1250 utf-8; do
 done
 
 echo
-echo "== Pamięć: szczyt pamięci wczytania ponad stan wyjściowy / rozmiar pliku (cel ≤ 3) =="
+echo "== Pamięć: szczyt pamięci wczytania ponad stan wyjściowy / rozmiar pliku (cel ≤ 1,3) =="
 for kod in windows-1250 utf-8; do "$b/kwizor-bench-pamiec" "$tmp/$kod-32767.tst"; done
 szczyt() { { /usr/bin/time -v "$@" 2>&1 >/dev/null || true; } | sed -n 's/.*Maximum resident set size (kbytes): //p'; }
 head -c $((100 * 1024 * 1024)) /dev/zero | tr '\0' 'a' >"$tmp/sto_mb.tst"
@@ -73,6 +73,11 @@ for plik in windows-1250-32767.tst utf-8-32767.tst sto_mb.tst; do
                  z, r / 1e6, k * 1024 / 1e6, (k - p) * 1024 / 1e6, (k - p) * 1024 / r }'
 done
 rm -f "$tmp/sto_mb.tst"
+
+echo
+echo "== Świeży proces: jedno wczytanie / jeden odczyt pliku, każde w nowym procesie (cel ≤ 1,5) =="
+"$b/kwizor-bench-swiezy" -n 41 "$tmp"/windows-1250-*.tst "$tmp"/utf-8-*.tst
+echo "  (mediany z 41 par na przemian; odczyt: open + read do świeżo przydzielonej pamięci)"
 
 echo
 echo "== Start: od uruchomienia do pokazania okna (cel: kwizor ≤ 1.1 × puste okno) =="

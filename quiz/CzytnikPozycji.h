@@ -1,9 +1,15 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define KWIZOR_SSE2 1
+#endif
 
 namespace kwizor {
 
@@ -30,6 +36,11 @@ public:
     bool naKoncu() const;
 
     // Offset of the next character that is not a space, tab or line break.
+    // A run of blank lines is looked through once, however many times the
+    // question is asked while reading the empty items it holds: six blank
+    // lines make one empty question, and before each the loader asks where
+    // the next character is, so asking afresh would make a long run cost
+    // the square of its length.
     std::size_t nastepnyZnak() const;
 
     // Reads one item into `tekst` (the bytes as in the file, quotes removed).
@@ -46,7 +57,87 @@ private:
     std::string_view dane_;
     std::size_t poz_;
     std::size_t poczatekPozycji_ = 0;
+    // Everything in [pusteOd_, znak_) is blank, and znak_ is the character
+    // after that run (or the end).
+    mutable std::size_t pusteOd_ = 1;
+    mutable std::size_t znak_ = 0;
 };
+
+// The reader runs once per item of a file and is kept inline, since a call
+// would cost as much as reading a short item.
+namespace detail {
+
+inline bool Odstep(char c) { return c == ' ' || c == '\t'; }
+inline bool KoniecWiersza(char c) { return c == '\r' || c == '\n'; }
+
+// Offset of the first of `d[i..]` that is `Znak`, CR or LF; d.size() if none.
+// An unquoted item ends at a comma and a quoted one at a quote, both at a line
+// break. Items are short, but a file may hold one that runs for megabytes, so
+// the search takes sixteen bytes at a step where the processor allows.
+template <char Znak>
+inline std::size_t Szukaj(std::string_view d, std::size_t i) {
+    const std::size_t n = d.size();
+#if defined(KWIZOR_SSE2)
+    const __m128i z = _mm_set1_epi8(Znak);
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d.data() + i));
+        const __m128i trafione =
+            _mm_or_si128(_mm_cmpeq_epi8(x, z), _mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf)));
+        const auto maska = static_cast<unsigned>(_mm_movemask_epi8(trafione));
+        if (maska != 0) return i + static_cast<std::size_t>(std::countr_zero(maska));
+    }
+#endif
+    while (i < n && d[i] != Znak && d[i] != '\r' && d[i] != '\n') ++i;
+    return i;
+}
+
+}  // namespace detail
+
+inline std::size_t CzytnikPozycji::nastepnyZnak() const {
+    if (poz_ >= pusteOd_ && poz_ <= znak_) return znak_;
+    std::size_t i = poz_;
+    while (i < dane_.size() && (detail::Odstep(dane_[i]) || detail::KoniecWiersza(dane_[i]))) ++i;
+    pusteOd_ = poz_;
+    znak_ = i;
+    return i;
+}
+
+inline bool CzytnikPozycji::naKoncu() const { return nastepnyZnak() == dane_.size(); }
+
+inline bool CzytnikPozycji::czytaj(std::string_view& tekst) {
+    const char* const d = dane_.data();
+    const std::size_t n = dane_.size();
+    std::size_t i = poz_;
+    while (i < n && detail::Odstep(d[i])) ++i;
+    if (i == n) return false;
+    poczatekPozycji_ = i;
+
+    if (d[i] == '"') {
+        const std::size_t start = i + 1;
+        i = detail::Szukaj<'"'>(dane_, start);
+        tekst = std::string_view(d + start, i - start);
+        // After the closing quote, skip to the next delimiter, which nearly
+        // always follows at once.
+        if (i < n && d[i] == '"') {
+            ++i;
+            if (i < n && d[i] != ',' && !detail::KoniecWiersza(d[i])) i = detail::Szukaj<','>(dane_, i);
+        }
+    } else {
+        const std::size_t start = i;
+        i = detail::Szukaj<','>(dane_, start);
+        std::size_t koniecTekstu = i;
+        while (koniecTekstu > start && detail::Odstep(d[koniecTekstu - 1])) --koniecTekstu;
+        tekst = std::string_view(d + start, koniecTekstu - start);
+    }
+
+    // Take the delimiter: a comma, or one line break (CR LF counts as one).
+    if (i < n) i += (d[i] == '\r' && i + 1 < n && d[i + 1] == '\n') ? 2 : 1;
+    poz_ = i;
+    return true;
+}
+
 
 // The number of the right answer, read from the sixth item's text.
 struct OdczytanaLiczba {

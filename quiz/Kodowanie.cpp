@@ -115,22 +115,55 @@ WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
     auto p = reinterpret_cast<const unsigned char*>(tekst.data());
     const auto koniec = p + tekst.size();
     while (p < koniec) {
-        p += DlugoscAscii(p, koniec);
-        if (p == koniec) break;
-        // Polish letters are two-byte sequences: take them without the
-        // general checks.
-        if (*p >= 0xC2 && *p <= 0xDF && koniec - p >= 2 && (p[1] & 0xC0) == 0x80) {
+        const unsigned char* granica = koniec;
+#if defined(KWIZOR_SSE2)
+        // Sixteen bytes that hold nothing but ASCII and two-byte sequences
+        // (the Polish letters) are checked at once: every lead byte C2..DF
+        // must be followed by a continuation byte 80..BF, and every
+        // continuation byte must follow such a lead. Sixteen bytes with
+        // anything else go through the general check below.
+        // Sixty-four bytes are taken at a step, as four times sixteen.
+        std::uint64_t przeniesienie = 0;  // the previous bytes ended with a lead byte
+        const __m128i granicaKontynuacji = _mm_set1_epi8(-64);  // 80..BF lie below, as signed bytes
+        const __m128i odLeadu = _mm_set1_epi8(-63), doLeadu = _mm_set1_epi8(-32);  // C2..DF between
+        for (; koniec - p >= 64; p += 64) {
+            std::uint64_t wysokie = 0, kontynuacje = 0, leady = 0;
+            for (int i = 0; i < 4; ++i) {
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+                wysokie |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(x))) << (16 * i);
+                kontynuacje |= static_cast<std::uint64_t>(static_cast<unsigned>(
+                                   _mm_movemask_epi8(_mm_cmplt_epi8(x, granicaKontynuacji))))
+                               << (16 * i);
+                leady |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
+                             _mm_and_si128(_mm_cmpgt_epi8(x, odLeadu), _mm_cmplt_epi8(x, doLeadu)))))
+                         << (16 * i);
+            }
+            if ((wysokie | przeniesienie) == 0) continue;
+            if ((wysokie & ~(kontynuacje | leady)) != 0 || kontynuacje != ((leady << 1) | przeniesienie)) break;
+            if (leady != 0) w.wielobajtowe = true;
+            przeniesienie = leady >> 63;
+        }
+        if (przeniesienie) --p;  // back to the lead byte whose continuation lies ahead
+        granica = koniec - p > 65 ? p + 65 : koniec;
+#endif
+        while (p < granica) {
+            p += DlugoscAscii(p, granica);
+            if (p == granica) break;
+            // Polish letters are two-byte sequences: take them without the
+            // general checks.
+            if (*p >= 0xC2 && *p <= 0xDF && koniec - p >= 2 && (p[1] & 0xC0) == 0x80) {
+                w.wielobajtowe = true;
+                p += 2;
+                continue;
+            }
+            const std::size_t n = DlugoscSekwencji(p, koniec);
+            if (n == 0) {
+                w.poprawne = false;
+                return w;
+            }
             w.wielobajtowe = true;
-            p += 2;
-            continue;
+            p += n;
         }
-        const std::size_t n = DlugoscSekwencji(p, koniec);
-        if (n == 0) {
-            w.poprawne = false;
-            return w;
-        }
-        w.wielobajtowe = true;
-        p += n;
     }
     return w;
 }
@@ -190,6 +223,30 @@ std::size_t ZapiszCp1250JakoUtf8(const unsigned char* p, const unsigned char* ko
     return static_cast<std::size_t>(cel - poczatek);
 }
 
+#if defined(KWIZOR_SSE2)
+// ZapiszCp1250JakoUtf8 for a text with room around it (see ZapiszJakoUtf8):
+// sixteen bytes are read and stored at every step, even past the text's end,
+// so a short text costs no step of its own for its tail.
+char* ZapiszCp1250ZZapasem(const unsigned char* p, const unsigned char* koniec, char* cel) {
+    while (p < koniec) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), x);
+        const auto ascii = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(x)) | 0x10000u));
+        const auto zostalo = static_cast<std::size_t>(koniec - p);
+        if (ascii >= zostalo) return cel + zostalo;
+        p += ascii;
+        cel += ascii;
+        if (ascii == 16) continue;
+        do {
+            const ZnakUtf8& z = Cp1250Utf8[*p++ - 0x80];
+            std::memcpy(cel, z.bajty, sizeof z.bajty);
+            cel += z.dlugosc;
+        } while (p < koniec && *p >= 0x80);
+    }
+    return cel;
+}
+#endif
+
 // Appends the bytes [p, p + n) to `cel`. An empty text is given exactly that
 // much memory: a set's texts are stored once and kept for the whole run.
 void Dopisz(std::string& cel, const char* p, std::size_t n) {
@@ -233,10 +290,27 @@ std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8
     const auto koniec = p + tekst.size();
     std::size_t przyrost = 0;
     if (k == Kodowanie::Windows1250) {
-        while (p < koniec) {
-            p += DlugoscAscii(p, koniec);
-            for (; p < koniec && *p >= 0x80; ++p) przyrost += Cp1250Utf8[*p - 0x80].dlugosc - 1u;
+#if defined(KWIZOR_SSE2)
+        // Every byte from 0x80 up gains at least one byte; of them only some
+        // in 0x80..0x9F (typographic marks, and the undefined bytes) gain
+        // two, and those few are looked up one by one.
+        const __m128i od0xA0 = _mm_set1_epi8(-96);  // 0x80..0x9F lie below, as signed bytes
+        for (; koniec - p >= 16; p += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const auto wysokie = static_cast<unsigned>(_mm_movemask_epi8(x));
+            if (wysokie == 0) continue;
+            // The high bytes, counted without a popcount instruction, which
+            // the baseline x86-64 lacks.
+            const __m128i jedynki = _mm_and_si128(_mm_cmplt_epi8(x, _mm_setzero_si128()), _mm_set1_epi8(1));
+            const __m128i sumy = _mm_sad_epu8(jedynki, _mm_setzero_si128());
+            przyrost += static_cast<std::size_t>(_mm_cvtsi128_si32(sumy) + _mm_extract_epi16(sumy, 4));
+            for (auto niskie = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(x, od0xA0))); niskie != 0;
+                 niskie &= niskie - 1)
+                przyrost += Cp1250Utf8[p[std::countr_zero(niskie)] - 0x80].dlugosc - 2u;
         }
+#endif
+        for (; p < koniec; ++p)
+            if (*p >= 0x80) przyrost += Cp1250Utf8[*p - 0x80].dlugosc - 1u;
     } else if (!poprawneUtf8) {
         // Each byte that is no part of a valid sequence becomes the three
         // bytes of U+FFFD.
@@ -255,7 +329,11 @@ char* ZapiszJakoUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8, cha
     auto p = reinterpret_cast<const unsigned char*>(tekst.data());
     const auto koniec = p + tekst.size();
     if (k == Kodowanie::Windows1250) {
+#if defined(KWIZOR_SSE2)
+        if (zZapasem) return ZapiszCp1250ZZapasem(p, koniec, cel);
+#else
         if (zZapasem) return cel + ZapiszCp1250JakoUtf8(p, koniec, cel);
+#endif
         for (; p < koniec; ++p) {
             if (*p < 0x80) {
                 *cel++ = static_cast<char>(*p);
@@ -336,9 +414,20 @@ void DopiszJakoUtf8(std::string& cel, std::string_view tekst, Kodowanie k, bool 
 
 std::size_t LiczbaZnakow(std::string_view tekst, Kodowanie k) {
     if (k == Kodowanie::Windows1250) return tekst.size();
+    // As the text is shown: a valid sequence is one character, and so is
+    // each byte of a broken one, which shows as U+FFFD.
+    auto p = reinterpret_cast<const unsigned char*>(tekst.data());
+    const auto koniec = p + tekst.size();
     std::size_t n = 0;
-    for (const char c : tekst)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    while (p < koniec) {
+        const std::size_t ascii = DlugoscAscii(p, koniec);
+        n += ascii;
+        p += ascii;
+        if (p == koniec) break;
+        const std::size_t dlugosc = DlugoscSekwencji(p, koniec);
+        p += dlugosc == 0 ? 1 : dlugosc;
+        ++n;
+    }
     return n;
 }
 

@@ -44,8 +44,9 @@ std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8
 // least sixteen bytes between `cel` and the byte being read.
 char* ZapiszJakoUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8, char* cel, bool zZapasem);
 
-// Number of characters in `tekst` (code points for UTF-8, bytes for
-// Windows-1250); used for the column of a place in the file.
+// Number of characters in `tekst` as the program shows it (bytes for
+// Windows-1250; for UTF-8 each valid sequence, and each byte of a broken one,
+// since that shows as U+FFFD); used for the column of a place in the file.
 std::size_t LiczbaZnakow(std::string_view tekst, Kodowanie k);
 
 }  // namespace kwizor

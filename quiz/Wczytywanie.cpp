@@ -23,6 +23,17 @@ struct TekstyZestawu {
     std::unique_ptr<std::uint8_t[]> poprawne;
 };
 
+// Copies a text to `cel` in steps of sixteen bytes; as ZapiszJakoUtf8 with
+// room on both sides, for a valid UTF-8 text.
+inline char* Kopiuj(std::string_view t, char* cel) {
+    for (std::size_t i = 0; i < t.size(); i += 16) {
+        char porcja[16];
+        std::memcpy(porcja, t.data() + i, sizeof porcja);
+        std::memcpy(cel + i, porcja, sizeof porcja);
+    }
+    return cel + t.size();
+}
+
 bool Unicode(Kodowanie k) {
     return k == Kodowanie::Utf16LE || k == Kodowanie::Utf16BE || k == Kodowanie::Utf32LE || k == Kodowanie::Utf32BE;
 }
@@ -119,7 +130,10 @@ private:
     // `pozycja`, before its bytes are overwritten. Line breaks only ever end
     // items, so `konce` of them were read, the last ending at `poOstatnim`.
     void przesunMiejsce(std::size_t pozycja, int konce, std::size_t poOstatnim) {
-        if (konce > 0) {
+        if (konce > 0 && poOstatnim == pozycja) {  // the usual question, ending its line
+            wierszPytania_ += konce;
+            kolumnaPytania_ = 0;
+        } else if (konce > 0) {
             wierszPytania_ += konce;
             kolumnaPytania_ = LiczbaZnakow(dane_.substr(poOstatnim, pozycja - poOstatnim), kod_.kodowanie);
         } else {
@@ -160,6 +174,8 @@ private:
         for (int k = 0; k < PolaTekstowe; ++k) *g++ = 0;  // slot 0
         *p++ = 0;
 
+        // Valid UTF-8 texts are copied as they are.
+        const bool kopiuj = kod_.kodowanie == Kodowanie::Utf8 && kod_.poprawneUtf8;
         std::int16_t ilosc = 0;
         std::string_view t[PolaTekstowe + 1];
         for (;;) {
@@ -201,9 +217,16 @@ private:
             // behind, each of which left at least its delimiter unwritten:
             // room enough to write in steps of sixteen bytes.
             const bool zZapasem = numer > 3;
-            for (int j = 0; j < PolaTekstowe; ++j) {
-                *g++ = static_cast<std::uint32_t>(cel - baza);
-                cel = ZapiszJakoUtf8(t[j], kod_.kodowanie, kod_.poprawneUtf8, cel, zZapasem);
+            if (zZapasem && kopiuj) {
+                for (int j = 0; j < PolaTekstowe; ++j) {
+                    *g++ = static_cast<std::uint32_t>(cel - baza);
+                    cel = Kopiuj(t[j], cel);
+                }
+            } else {
+                for (int j = 0; j < PolaTekstowe; ++j) {
+                    *g++ = static_cast<std::uint32_t>(cel - baza);
+                    cel = ZapiszJakoUtf8(t[j], kod_.kodowanie, kod_.poprawneUtf8, cel, zZapasem);
+                }
             }
             *p++ = static_cast<std::uint8_t>(liczba.wartosc);
         }

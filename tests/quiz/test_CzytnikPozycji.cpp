@@ -72,6 +72,20 @@ TEST(Czytnik, NaKoncuGdyZostalyTylkoPusteWiersze) {
     EXPECT_TRUE(czytnik.naKoncu());
 }
 
+// The next character is remembered across a run of blank lines; asked at
+// every step through such runs and the text between them, the answer must
+// be what a fresh look from the same place gives.
+TEST(Czytnik, NastepnyZnakZapamietanyWPustychWierszachZgadzaSieZeSwiezymSpojrzeniem) {
+    const std::string dane = "a,b\r\n\r\n \r\n\t\nc,\r\n\r\nd\r\n\r\n";
+    CzytnikPozycji czytnik(dane, 0);
+    std::string_view t;
+    for (int krok = 0; krok < 20; ++krok) {
+        EXPECT_EQ(czytnik.nastepnyZnak(), CzytnikPozycji(dane, czytnik.pozycja()).nastepnyZnak()) << "krok " << krok;
+        EXPECT_EQ(czytnik.naKoncu(), CzytnikPozycji(dane, czytnik.pozycja()).naKoncu()) << "krok " << krok;
+        if (!czytnik.czytaj(t)) break;
+    }
+}
+
 TEST(Czytnik, NieudanyOdczytNiePrzesuwa) {
     const std::string dane = "a,  ";
     CzytnikPozycji czytnik(dane, 0);

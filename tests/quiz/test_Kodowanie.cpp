@@ -110,7 +110,39 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekPolozenia{"po_cr", "ab\rcd", 0, 4, Kodowanie::Windows1250, 2, 2},
         PrzypadekPolozenia{"po_lf", "ab\ncd\nef", 0, 7, Kodowanie::Windows1250, 3, 2},
         PrzypadekPolozenia{"znaki_utf8", "żółw,x", 0, 8, Kodowanie::Utf8, 1, 6},
-        PrzypadekPolozenia{"znacznik_nie_jest_kolumna", "\xEF\xBB\xBF" "ab", 3, 4, Kodowanie::Utf8, 1, 2}),
+        PrzypadekPolozenia{"znacznik_nie_jest_kolumna", "\xEF\xBB\xBF" "ab", 3, 4, Kodowanie::Utf8, 1, 2},
+        // Each byte of a broken sequence shows as one U+FFFD, and counts so.
+        PrzypadekPolozenia{"zle_utf8_bajt_po_bajcie", "\xEF\xBB\xBF" "a\x80\x80\xE2\x82" "b,x", 3, 10, Kodowanie::Utf8, 1, 8}),
     [](const auto& info) { return std::string(info.param.nazwa); });
+
+}  // namespace
+
+namespace {
+
+// The UTF-8 check takes many bytes at a step: a sequence, good or broken, is
+// found wherever it stands against the steps' bounds.
+TEST(Rozpoznawanie, SekwencjaWKazdymMiejscuDlugiegoTekstu) {
+    const struct {
+        const char* sekwencja;
+        Kodowanie kodowanie;
+    } przypadki[] = {
+        {"ż", Kodowanie::Utf8},           {"€", Kodowanie::Utf8},
+        {"\xF0\x9F\x98\x80", Kodowanie::Utf8}, {"\xC5", Kodowanie::Windows1250},
+        {"\xBC", Kodowanie::Windows1250}, {"\xC5\xBC\xBC", Kodowanie::Windows1250},
+        {"\xC0\xAF", Kodowanie::Windows1250}, {"\xE2\x82", Kodowanie::Windows1250},
+    };
+    for (const auto& p : przypadki) {
+        for (std::size_t miejsce = 0; miejsce < 200; ++miejsce) {
+            for (const std::size_t dlugosc : {miejsce + 4, std::size_t{260}}) {
+                std::string tekst(dlugosc, 'a');
+                tekst.replace(miejsce, 0, p.sekwencja);
+                // Polish letters around it, so that the fast steps are taken.
+                for (std::size_t i = miejsce + 20; i + 2 < tekst.size(); i += 37) tekst.replace(i, 0, "ą");
+                SCOPED_TRACE(std::string(p.sekwencja) + " w miejscu " + std::to_string(miejsce));
+                EXPECT_EQ(kwizor::RozpoznajKodowanie(tekst).kodowanie, p.kodowanie);
+            }
+        }
+    }
+}
 
 }  // namespace

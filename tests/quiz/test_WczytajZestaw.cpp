@@ -197,6 +197,15 @@ TEST(Wczytanie, MiejscePominieciaLiczyZnakiUtf8) {
     EXPECT_EQ(w.pominieto->tekst, "99999");
 }
 
+// Columns count characters as the window shows them: in a marked file with
+// broken UTF-8, one "�" for each bad byte.
+TEST(Wczytanie, MiejscePoZlymUtf8LiczyZnakZastepczyZaKazdyBajt) {
+    const auto w = kwizor::WczytajZestawZDanych("\xEF\xBB\xBFq,a,b,c,d,1\r\n\xE2\x82\xE2\x82x\x80,a,b,c,d,99999\r\n");
+    ASSERT_EQ(w.IloscPytan, 1);
+    ASSERT_TRUE(w.pominieto.has_value());
+    EXPECT_EQ(w.pominieto->miejsce, (kwizor::Polozenie{2, 16}));
+}
+
 TEST(Wczytanie, FolderNieJestZestawem) {
     const auto w = kwizor::WczytajZestaw(fs::path(KWIZOR_DANE_TESTOWE));
     ASSERT_TRUE(w.blad.has_value());
@@ -396,4 +405,37 @@ TEST(Wczytanie, TabelaZostajeWaznaPoPrzeniesieniuKopiiINastepnymWczytaniu) {
     EXPECT_TRUE(tabela.empty());
     EXPECT_EQ(pierwsze, (kwizor::Pytanie{"Stolica Polski?", "Kraków", "Warszawa", "Gdańsk", "Poznań", 2}));
     EXPECT_EQ(kopia, nastepny.pytania);
+}
+
+// Windows-1250 texts are decoded sixteen bytes at a step, in place of the
+// file's bytes: ASCII runs of every length around Polish letters, in texts of
+// every length, must come out as the same file written in UTF-8 gives.
+TEST(Wczytanie, Windows1250IUtf8DajaTeSameTeksty) {
+    const std::string litery[][2] = {{"\xB9", "ą"}, {"\x9C", "ś"}, {"\x84", "„"}, {"\xAF", "Ż"}, {"\x81", "\uFFFD"}};
+    std::string cp1250, utf8;
+    for (int i = 1; i <= 60; ++i) {
+        for (int k = 0; k < 5; ++k) {
+            std::string a, b;
+            for (int j = 0; j < (i * 7 + k * 3) % 50; ++j) {
+                if ((i + j * k) % 11 == 0) {
+                    const auto& l = litery[(i + j) % 5];
+                    a += l[0];
+                    b += l[1];
+                } else {
+                    a += static_cast<char>('a' + (i + j) % 26);
+                    b += static_cast<char>('a' + (i + j) % 26);
+                }
+            }
+            cp1250 += "\"" + a + "\",";
+            utf8 += "\"" + b + "\",";
+        }
+        cp1250 += std::to_string(i % 4 + 1) + "\r\n";
+        utf8 += std::to_string(i % 4 + 1) + "\r\n";
+    }
+    const auto w1250 = kwizor::WczytajZestawZDanych(cp1250);
+    const auto w8 = kwizor::WczytajZestawZDanych("\xEF\xBB\xBF" + utf8);
+    ASSERT_EQ(w1250.kodowanie, Kodowanie::Windows1250);
+    ASSERT_EQ(w1250.IloscPytan, 60);
+    ASSERT_EQ(w8.IloscPytan, 60);
+    for (std::size_t i = 1; i <= 60; ++i) EXPECT_EQ(w1250.pytania[i], w8.pytania[i]) << "pytanie " << i;
 }
