@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -54,9 +55,21 @@ int WspolneOdpowiedzi(const Odpowiedzi& a, const Odpowiedzi& b) {
 struct Pozycja {
     std::size_t poczatek = 0;  // its first character, or its opening quote
     std::string_view tekst;
+    std::size_t koniec = 0;     // where the reader went on after it
     bool pustyWiersz = false;   // the item is a blank line
     bool konczyWiersz = false;  // a line break ends it
 };
+
+std::string OpisPustych(int n) {
+    if (n == 1)
+        return "pusty wiersz to pusta pozycja: przesuwa wszystkie dalsze pozycje o jedną "
+               "(pytań nie oddziela się pustymi wierszami)";
+    const bool kilka = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+    const std::string liczba = std::to_string(n);
+    return liczba + (kilka ? " puste wiersze to " : " pustych wierszy to ") + liczba +
+           (kilka ? " puste pozycje" : " pustych pozycji") + ": przesuwają wszystkie dalsze pozycje o " + liczba +
+           " (pytań nie oddziela się pustymi wierszami)";
+}
 
 class Analiza {
 public:
@@ -188,6 +201,7 @@ private:
         Pozycja p;
         p.poczatek = cz.poczatekPozycji();
         p.tekst = tekst;
+        p.koniec = cz.pozycja();
         p.konczyWiersz = cz.pozycja() > 0 && KoniecWiersza(d_[cz.pozycja() - 1]);
         p.pustyWiersz = p.poczatek < d_.size() && KoniecWiersza(d_[p.poczatek]) && naPoczatkuWiersza(p.poczatek);
         return p;
@@ -197,10 +211,20 @@ private:
     void sprawdzPozycje(const Pozycja& p, int numer) {
         using enum RodzajOstrzezenia;
         if (p.pustyWiersz) {
-            dodaj(PustyWiersz, p.poczatek, numer, [] {
-                return std::string("pusty wiersz to pusta pozycja: przesuwa wszystkie dalsze pozycje o jedną "
-                                   "(pytań nie oddziela się pustymi wierszami)");
-            });
+            // A run of blank lines is one slip, told once at its first line.
+            std::size_t wiersz = p.poczatek;
+            while (wiersz > start_ && Odstep(d_[wiersz - 1])) --wiersz;
+            if (wiersz == koniecPustych_ && pusteWSerii_ > 0) {
+                ++pusteWSerii_;
+                if (seriaPustych_ < w_.size() && w_[seriaPustych_].rodzaj == PustyWiersz)
+                    w_[seriaPustych_].opis = OpisPustych(pusteWSerii_);
+            } else {
+                pusteWSerii_ = 1;
+                const std::size_t przed = w_.size();
+                dodaj(PustyWiersz, p.poczatek, numer, [] { return OpisPustych(1); });
+                seriaPustych_ = w_.size() > przed && !w_.back().opis.empty() ? w_.size() - 1 : SIZE_MAX;
+            }
+            koniecPustych_ = p.koniec;
             return;
         }
         const std::size_t koniecTekstu = static_cast<std::size_t>(p.tekst.data() - d_.data()) + p.tekst.size();
@@ -343,7 +367,8 @@ private:
             int k = 0;
             for (std::string_view t; k < Pola && cz.czytaj(t); ++k) {
                 p[static_cast<std::size_t>(k)] = fakty(cz, t);
-                policzWiersz(p[static_cast<std::size_t>(k)].poczatek);
+                // Blank lines say nothing of how the questions are laid out.
+                if (!p[static_cast<std::size_t>(k)].pustyWiersz) policzWiersz(p[static_cast<std::size_t>(k)].poczatek);
             }
             if (k == 0) break;
             pytania_.push_back(p[0].poczatek);
@@ -480,6 +505,9 @@ private:
     mutable OstatnieMiejsce ostatni_;
 
     std::vector<Ostrzezenie> w_;
+    std::size_t koniecPustych_ = SIZE_MAX;  // where the last blank line ended
+    int pusteWSerii_ = 0;
+    std::size_t seriaPustych_ = SIZE_MAX;   // its warning, while it is listed
     std::array<int, IleRodzajow> ile_{};
     std::array<std::size_t, IleRodzajow> zbiorcze_{};
 

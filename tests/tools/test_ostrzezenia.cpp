@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     KwizorCheck, JedenRodzaj,
     testing::Values(Przypadek{"pusty_wiersz.tst", "pusty_wiersz", 2, 1, 2},
                     Przypadek{"pusty_wiersz_utf16le.tst", "pusty_wiersz", 2, 1, 2},
+                    Przypadek{"puste_wiersze.tst", "pusty_wiersz", 2, 1, 2},  // a run of three: one warning
                     Przypadek{"pytanie_w_srodku_wiersza.tst", "pytanie_w_srodku_wiersza", 2, 21, 2},
                     Przypadek{"pusta_tresc.tst", "pusta_tresc", 2, 1, 2},
                     Przypadek{"pusta_odpowiedz.tst", "pusta_odpowiedz", 2, 25, 2},
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KwizorCheckOstrzezenia, KazdyRodzajMaSwojPlik) {
     std::set<std::string> pliki, rodzaje;
     for (const auto& e : fs::directory_iterator(Ostrzezenia)) pliki.insert(e.path().filename().string());
-    EXPECT_EQ(pliki.size(), 19u);
+    EXPECT_EQ(pliki.size(), 20u);
     const std::set<std::string> wszystkie{"pusty_wiersz",          "pytanie_w_srodku_wiersza", "pusta_tresc",
                                           "pusta_odpowiedz",       "numer_nie_liczba",         "brak_poprawnej",
                                           "niezamkniety_cudzyslow", "tekst_po_cudzyslowie",    "podwojny_cudzyslow",
