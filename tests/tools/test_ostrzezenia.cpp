@@ -1,6 +1,12 @@
 // kwizor-check's warnings, refusal lines, proofreading view and command line,
 // run as a set's author runs it.
 
+// GCC 12 with the sanitizers takes std::regex's inner std::function for
+// maybe uninitialized (a known false alarm in the library's own code).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <fstream>
