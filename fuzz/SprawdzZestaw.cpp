@@ -86,7 +86,7 @@ MiejscaPytania Odszukaj(std::string_view bajty, int pytanie) {
         dane = utf8;
         kod = {Kodowanie::Utf8, 0, true};
     }
-    CzytnikPozycji czytnik(dane, kod.poczatekTekstu);
+    CzytnikPozycji czytnik(dane, kod.poczatekTekstu, kod.kodowanie == Kodowanie::Utf8);
     std::string_view t;
     for (int i = 1; i < pytanie; ++i)
         for (int k = 0; k < 6; ++k) czytnik.czytaj(t);

@@ -13,6 +13,7 @@ enum class RodzajBledu {
     NieJestPlikiem,        // a folder, a pipe, a device: never read
     BladOdczytu,           // opening or reading failed otherwise
     ZaDuzy,                // larger than any set can sensibly be
+    BrakPamieci,           // the memory to load it could not be had
     BrakPytan,             // not one complete question at the start of the file
     PoprawnaPozaZakresem,  // a right-answer number outside 0..255
 };

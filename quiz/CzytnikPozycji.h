@@ -24,12 +24,18 @@ namespace kwizor {
 //   spaces and tabs, and keeps any quotes inside it;
 // - a blank line is an empty item;
 // - asking for an item when nothing but spaces and tabs is left is a read
-//   failure (the file ended in the middle of a record).
+//   failure (the file ended in the middle of a record);
+// - in a Unicode file, a byte order mark (U+FEFF) before an item is skipped
+//   like a space: two files joined into one (with cat or copy /b), or a
+//   doubled mark, put one there, and the set's author cannot see it.
 // The reader works on raw bytes: every byte that matters to the syntax is
 // ASCII, which Windows-1250 and UTF-8 share.
 class CzytnikPozycji {
 public:
-    CzytnikPozycji(std::string_view dane, std::size_t poczatek) : dane_(dane), poz_(poczatek) {}
+    // `unicode`: the text is UTF-8 (as read or turned into it), so that the
+    // bytes EF BB BF are the mark and not three Windows-1250 letters.
+    CzytnikPozycji(std::string_view dane, std::size_t poczatek, bool unicode = false)
+        : dane_(dane), poz_(poczatek), unicode_(unicode) {}
 
     // True when only spaces, tabs and line breaks are left: trailing blank
     // lines are no record.
@@ -56,7 +62,16 @@ public:
 private:
     std::string_view dane_;
     std::size_t poz_;
+    bool unicode_;
     std::size_t poczatekPozycji_ = 0;
+
+    // Length of a space, tab or byte order mark at `i`; 0 if none is there.
+    std::size_t odstep(std::size_t i) const {
+        if (dane_[i] == ' ' || dane_[i] == '\t') return 1;
+        if (unicode_ && dane_[i] == '\xEF' && dane_.substr(i, 3) == "\xEF\xBB\xBF") return 3;
+        return 0;
+    }
+
     // Everything in [pusteOd_, znak_) is blank, and znak_ is the character
     // after that run (or the end).
     mutable std::size_t pusteOd_ = 1;
@@ -98,7 +113,15 @@ inline std::size_t Szukaj(std::string_view d, std::size_t i) {
 inline std::size_t CzytnikPozycji::nastepnyZnak() const {
     if (poz_ >= pusteOd_ && poz_ <= znak_) return znak_;
     std::size_t i = poz_;
-    while (i < dane_.size() && (detail::Odstep(dane_[i]) || detail::KoniecWiersza(dane_[i]))) ++i;
+    while (i < dane_.size()) {
+        if (detail::KoniecWiersza(dane_[i])) {
+            ++i;
+        } else if (const std::size_t n = odstep(i); n > 0) {
+            i += n;
+        } else {
+            break;
+        }
+    }
     pusteOd_ = poz_;
     znak_ = i;
     return i;
@@ -110,7 +133,11 @@ inline bool CzytnikPozycji::czytaj(std::string_view& tekst) {
     const char* const d = dane_.data();
     const std::size_t n = dane_.size();
     std::size_t i = poz_;
-    while (i < n && detail::Odstep(d[i])) ++i;
+    while (i < n) {
+        const std::size_t m = odstep(i);
+        if (m == 0) break;
+        i += m;
+    }
     if (i == n) return false;
     poczatekPozycji_ = i;
 

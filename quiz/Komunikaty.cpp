@@ -42,6 +42,8 @@ std::string OpisBledu(const BladWczytania& b, std::string_view plik) {
         return "Nie można odczytać pliku " + nazwa + ".";
     case RodzajBledu::ZaDuzy:
         return "Plik " + nazwa + " jest za duży na zestaw pytań (ponad 512 MB).";
+    case RodzajBledu::BrakPamieci:
+        return "Plik " + nazwa + ": za mało pamięci, żeby wczytać ten zestaw.";
     case RodzajBledu::BrakPytan: {
         std::string s = "Plik " + nazwa +
                         " nie zawiera ani jednego pełnego pytania. Każde pytanie to sześć "

@@ -158,8 +158,18 @@ private:
         return static_cast<int>(std::upper_bound(pytania_.begin(), pytania_.end(), offset) - pytania_.begin());
     }
 
+    // Only spaces, tabs and (in a Unicode file) byte order marks, which the
+    // reader skips alike, stand before `offset` in its line.
     bool naPoczatkuWiersza(std::size_t offset) const {
-        while (offset > start_ && Odstep(d_[offset - 1])) --offset;
+        for (;;) {
+            if (offset > start_ && Odstep(d_[offset - 1])) {
+                --offset;
+            } else if (k_ == Kodowanie::Utf8 && offset >= start_ + 3 && d_.substr(offset - 3, 3) == "\xEF\xBB\xBF") {
+                offset -= 3;
+            } else {
+                break;
+            }
+        }
         return offset == start_ || KoniecWiersza(d_[offset - 1]);
     }
 
@@ -361,7 +371,7 @@ private:
     }
 
     void czytajPytania() {
-        CzytnikPozycji cz(d_, start_);
+        CzytnikPozycji cz(d_, start_, k_ == Kodowanie::Utf8);
         std::array<Pozycja, Pola> p;
         int ilosc = 0;
         for (;;) {

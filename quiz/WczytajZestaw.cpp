@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <new>
+#include <optional>
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -36,12 +38,13 @@ bool Przygotuj(SuroweDane& d, std::size_t rozmiar) {
 // Room left for the file's bytes.
 std::size_t Miejsce(const SuroweDane& d) { return d.blok.pojemnosc() - DopelnienieBloku - d.poczatek - d.rozmiar; }
 
-// More room for a file that grew while it was read; false once it is too
-// large for a set or there is no memory for it.
-bool Powieksz(SuroweDane& d) {
-    if (d.rozmiar > MaksRozmiarPliku) return false;
+// More room for a file that grew while it was read: none once it is too
+// large for a set (ZaDuzy) or when there is no memory for it (BrakPamieci).
+std::optional<RodzajBledu> Powieksz(SuroweDane& d) {
+    if (d.rozmiar > MaksRozmiarPliku) return RodzajBledu::ZaDuzy;
     const std::size_t nowy = std::min<std::size_t>(2 * std::max<std::size_t>(d.rozmiar, 4096), MaksRozmiarPliku + 1);
-    return d.blok.zmien(d.poczatek + nowy + DopelnienieBloku);
+    if (!d.blok.zmien(d.poczatek + nowy + DopelnienieBloku)) return RodzajBledu::BrakPamieci;
+    return std::nullopt;
 }
 
 WynikWczytania Wczytaj(SuroweDane d) {
@@ -52,9 +55,9 @@ WynikWczytania Wczytaj(SuroweDane d) {
 
 }  // namespace
 
-WynikWczytania WczytajZestawZDanych(std::string_view dane) {
+static WynikWczytania WczytajZPamieci(std::string_view dane) {
     SuroweDane d;
-    if (!Przygotuj(d, dane.size())) return Blad(RodzajBledu::ZaDuzy);
+    if (!Przygotuj(d, dane.size())) return Blad(RodzajBledu::BrakPamieci);
     std::memcpy(d.blok.dane() + d.poczatek, dane.data(), dane.size());
     d.rozmiar = dane.size();
     std::memset(d.blok.dane() + d.poczatek + d.rozmiar, 0, DopelnienieBloku);
@@ -88,7 +91,7 @@ RodzajBledu RodzajZErrno(int e) {
 
 }  // namespace
 
-WynikWczytania WczytajZestaw(const std::filesystem::path& sciezka) {
+static WynikWczytania WczytajZPliku(const std::filesystem::path& sciezka) {
     // Opened without waiting and checked on the open descriptor: a path that
     // is (or has just become) a pipe or a device is refused, never waited on.
     Deskryptor plik(::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -100,9 +103,10 @@ WynikWczytania WczytajZestaw(const std::filesystem::path& sciezka) {
 
     // Read what is there, even if the file grew or shrank since it was sized.
     SuroweDane d;
-    if (!Przygotuj(d, static_cast<std::size_t>(stan.st_size) + 1)) return Blad(RodzajBledu::ZaDuzy);
+    if (!Przygotuj(d, static_cast<std::size_t>(stan.st_size) + 1)) return Blad(RodzajBledu::BrakPamieci);
     for (;;) {
-        if (Miejsce(d) == 0 && !Powieksz(d)) return Blad(RodzajBledu::ZaDuzy);
+        if (Miejsce(d) == 0)
+            if (const auto blad = Powieksz(d)) return Blad(*blad);
         const ssize_t n = ::read(plik.fd(), d.blok.dane() + d.poczatek + d.rozmiar, Miejsce(d));
         if (n == 0) break;
         if (n < 0) {
@@ -127,7 +131,7 @@ RodzajBledu RodzajZKodu(const std::error_code& kod) {
 
 }  // namespace
 
-WynikWczytania WczytajZestaw(const std::filesystem::path& sciezka) {
+static WynikWczytania WczytajZPliku(const std::filesystem::path& sciezka) {
     namespace fs = std::filesystem;
     std::error_code kod;
     const fs::file_status stan = fs::status(sciezka, kod);
@@ -144,9 +148,10 @@ WynikWczytania WczytajZestaw(const std::filesystem::path& sciezka) {
 
     // Read what is there, even if the file grew or shrank since it was sized.
     SuroweDane d;
-    if (!Przygotuj(d, static_cast<std::size_t>(rozmiar) + 1)) return Blad(RodzajBledu::ZaDuzy);
+    if (!Przygotuj(d, static_cast<std::size_t>(rozmiar) + 1)) return Blad(RodzajBledu::BrakPamieci);
     for (;;) {
-        if (Miejsce(d) == 0 && !Powieksz(d)) return Blad(RodzajBledu::ZaDuzy);
+        if (Miejsce(d) == 0)
+            if (const auto blad = Powieksz(d)) return Blad(*blad);
         plik.read(d.blok.dane() + d.poczatek + d.rozmiar, static_cast<std::streamsize>(Miejsce(d)));
         const auto n = static_cast<std::size_t>(plik.gcount());
         d.rozmiar += n;
@@ -157,5 +162,23 @@ WynikWczytania WczytajZestaw(const std::filesystem::path& sciezka) {
 }
 
 #endif
+
+// Running out of memory while loading is a failed load like any other: the
+// caller's set stays as it was and the user is told why.
+WynikWczytania WczytajZestawZDanych(std::string_view dane) {
+    try {
+        return WczytajZPamieci(dane);
+    } catch (const std::bad_alloc&) {
+        return Blad(RodzajBledu::BrakPamieci);
+    }
+}
+
+WynikWczytania WczytajZestaw(const std::filesystem::path& sciezka) {
+    try {
+        return WczytajZPliku(sciezka);
+    } catch (const std::bad_alloc&) {
+        return Blad(RodzajBledu::BrakPamieci);
+    }
+}
 
 }  // namespace kwizor

@@ -40,7 +40,7 @@ bool Unicode(Kodowanie k) {
 
 WynikWczytania BrakPamieci() {
     WynikWczytania w;
-    w.blad = BladWczytania{RodzajBledu::ZaDuzy, 0, {}, {}};
+    w.blad = BladWczytania{RodzajBledu::BrakPamieci, 0, {}, {}};
     return w;
 }
 
@@ -165,7 +165,7 @@ private:
     // will be refused), but the count goes on, so that the refusal also
     // says where the set would have ended.
     std::int16_t czytaj() {
-        CzytnikPozycji czytnik(dane_, kod_.poczatekTekstu);
+        CzytnikPozycji czytnik(dane_, kod_.poczatekTekstu, kod_.kodowanie == Kodowanie::Utf8);
         pozPytania_ = kod_.poczatekTekstu;
         char* const baza = s_.blok.dane() + poczatekTekstow_;
         char* cel = baza;

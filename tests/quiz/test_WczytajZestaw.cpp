@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Komunikaty.h"
 #include "WczytajZestaw.h"
@@ -439,3 +440,44 @@ TEST(Wczytanie, Windows1250IUtf8DajaTeSameTeksty) {
     ASSERT_EQ(w8.IloscPytan, 60);
     for (std::size_t i = 1; i <= 60; ++i) EXPECT_EQ(w1250.pytania[i], w8.pytania[i]) << "pytanie " << i;
 }
+
+namespace {
+
+struct PrzypadekZnacznika {
+    const char* nazwa;
+    std::string dane;
+    int ilosc;
+    std::vector<std::string> tresci;  // of questions 1, 2, ...
+    bool pominieto;
+};
+
+class ZnacznikWSrodku : public ::testing::TestWithParam<PrzypadekZnacznika> {};
+
+// Two files saved by Notepad as UTF-8 and joined with cat or copy /b: the
+// second one's mark stands before an item, where nobody can see it, and it
+// must not shift the questions after it.
+TEST_P(ZnacznikWSrodku, ZnacznikPrzedPozycjaNieJestJejCzescia) {
+    const auto& p = GetParam();
+    const auto w = kwizor::WczytajZestawZDanych(p.dane);
+    ASSERT_EQ(w.IloscPytan, p.ilosc);
+    for (std::size_t i = 0; i < p.tresci.size(); ++i) EXPECT_EQ(w.pytania[i + 1].Tresc, p.tresci[i]) << i + 1;
+    EXPECT_EQ(w.pominieto.has_value(), p.pominieto);
+}
+
+const std::string Bom = "\xEF\xBB\xBF";
+
+INSTANTIATE_TEST_SUITE_P(
+    Wczytanie, ZnacznikWSrodku,
+    ::testing::Values(
+        PrzypadekZnacznika{"polaczone_pliki", Bom + "\"Pierwsze ą\",a,b,c,d,1\r\n" + Bom + "\"Drugie\",a,b,c,d,2\r\n", 2,
+                           {"Pierwsze ą", "Drugie"}, false},
+        PrzypadekZnacznika{"podwojny_znacznik", Bom + Bom + "Pierwsze,a,b,c,d,1\r\n", 1, {"Pierwsze"}, false},
+        PrzypadekZnacznika{"znacznik_i_spacje", "Zażółć,a,b,c,d,1\r\n " + Bom + " Drugie,a,b,c,d,2", 2,
+                           {"Zażółć", "Drugie"}, false},
+        PrzypadekZnacznika{"znacznik_przed_numerem", Bom + "q,a,b,c,d," + Bom + "3\r\n", 1, {"q"}, false},
+        PrzypadekZnacznika{"sam_znacznik_na_koncu", Bom + "q,a,b,c,d,1\r\n" + Bom, 1, {"q"}, false},
+        PrzypadekZnacznika{"w_tekscie_zostaje", Bom + "\"a" + Bom + "b\",a,b,c,d,1", 1, {"a" + Bom + "b"}, false},
+        PrzypadekZnacznika{"cp1250_to_litery", "\xB9,a,b,c,d,1\r\n\xEF\xBB\xBFq,a,b,c,d,1", 2, {"ą", "ď»żq"}, false}),
+    [](const auto& info) { return std::string(info.param.nazwa); });
+
+}  // namespace
