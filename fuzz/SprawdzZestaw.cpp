@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include <array>
+
 #include "CzytnikPozycji.h"
+#include "Ostrzezenia.h"
 #include "Quiz.h"
 #include "Unicode.h"
 
@@ -210,6 +213,31 @@ void SprawdzQuiz(const WynikWczytania& w, const std::uint8_t* dane, std::size_t 
     WYMAGAJ(v == koniec);
 }
 
+// kwizor-check's warnings, for any input: in the file, in order, about a
+// question that exists (or the one reading stopped before), in well-formed
+// UTF-8 of bounded length, at most one more of each kind than are listed.
+void SprawdzOstrzezenia(const WynikWczytania& w, std::string_view dane) {
+    const std::vector<Ostrzezenie> lista = ZnajdzOstrzezenia(dane, w);
+    std::array<int, static_cast<std::size_t>(RodzajOstrzezenia::KoniecWczytywania) + 1> ile{};
+    Polozenie poprzednie{1, 1};
+    for (const Ostrzezenie& o : lista) {
+        SprawdzMiejsce(o.miejsce);
+        WYMAGAJ(static_cast<std::size_t>(o.miejsce.wiersz) <= dane.size() + 1);
+        WYMAGAJ(o.miejsce.wiersz > poprzednie.wiersz ||
+                (o.miejsce.wiersz == poprzednie.wiersz && o.miejsce.kolumna >= poprzednie.kolumna));
+        poprzednie = o.miejsce;
+        WYMAGAJ(o.pytanie >= 0 && o.pytanie <= MaksIloscPytan + 1);
+        if (w.udane()) WYMAGAJ(o.pytanie <= w.IloscPytan + 1);
+        WYMAGAJ(!o.opis.empty() && o.opis.size() < MaksDlugoscKomunikatu && PoprawneUtf8(o.opis));
+        WYMAGAJ(!NazwaRodzaju(o.rodzaj).empty());
+        WYMAGAJ(++ile[static_cast<std::size_t>(o.rodzaj)] <= MaksOstrzezenJednegoRodzaju + 1);
+        if (o.rodzaj == RodzajOstrzezenia::KoniecWczytywania) {
+            WYMAGAJ(w.pominieto.has_value());
+            WYMAGAJ(o.miejsce == w.pominieto->miejsce && o.pytanie == w.pominieto->pytanie);
+        }
+    }
+}
+
 }  // namespace
 
 void UstawNazweWejscia(std::string nazwa) { nazwaWejscia = std::move(nazwa); }
@@ -221,6 +249,7 @@ void SprawdzZestaw(const std::uint8_t* dane, std::size_t rozmiar) {
     if (bajty.starts_with("\xFF\xFE"))
         WYMAGAJ(w.kodowanie == Kodowanie::Utf16LE || w.kodowanie == Kodowanie::Utf32LE);
     if (bajty.starts_with("\xFE\xFF")) WYMAGAJ(w.kodowanie == Kodowanie::Utf16BE);
+    SprawdzOstrzezenia(w, bajty);
     if (!w.udane()) {
         SprawdzOdrzucenie(w, bajty);
         return;

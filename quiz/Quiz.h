@@ -14,6 +14,10 @@
 // A failed load returns a BladWczytania instead of a table, and OpisBledu
 // turns it into the Polish sentence the user sees; the caller's previous set
 // is never touched.
+//
+// For kwizor-check alone, ZnajdzOstrzezenia reads a file's items once more,
+// with the same reader, and finds what loads but not as the author meant
+// (Ostrzezenie); the program's own load never runs it.
 
 #include "BladWczytania.h"
 #include "Kodowanie.h"

@@ -3,9 +3,10 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev nlohmann-json3-
                 fontconfig fonts-dejavu-core)
 # desktop-file-utils, appstream, libxml2-utils: the metadata files' validators;
 # shared-mime-info, xdg-utils: the file type as a desktop sees it once installed;
-# dpkg-dev, debhelper, lintian: the Debian package built and checked.
+# dpkg-dev, debhelper, lintian: the Debian package built and checked;
+# man-db: man and groff, for the manual pages' test.
 TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
-               dpkg-dev debhelper lintian)
+               dpkg-dev debhelper lintian man-db)
 # scripts/windows and the mingw-w64 part of scripts/test: the cross compiler with
 # posix threads (std::thread, std::mutex), Wine to run the result, Xvfb for its
 # windows, Wine's own fonts, locales for the Polish and Western code pages, and

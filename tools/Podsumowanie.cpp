@@ -1,6 +1,8 @@
 #include "Podsumowanie.h"
 
 #include "Komunikaty.h"
+#include "Widoczne.h"
+#include "WierszeOstrzezen.h"
 
 namespace {
 
@@ -23,11 +25,11 @@ std::string Miejsce(const kwizor::Polozenie& m) {
 }  // namespace
 
 std::string Podsumowanie(std::string_view plik, const kwizor::WynikWczytania& wynik) {
-    std::string s(plik);
+    std::string s = Widoczny(plik);
     s += ": ";
     if (wynik.blad) {
         s += "program odrzuci ten zestaw.\n  ";
-        s += kwizor::OpisBledu(*wynik.blad, plik);
+        s += WidocznyOpisBledu(*wynik.blad, plik);
         s += '\n';
         return s;
     }
@@ -48,7 +50,7 @@ std::string Podsumowanie(std::string_view plik, const kwizor::WynikWczytania& wy
     if (const auto& p = wynik.pominieto) {
         s += "  Wczytywanie kończy się przed pytaniem nr " + std::to_string(p->pytanie) + " (" +
              Miejsce(p->miejsce) + "): " + std::string(kwizor::OpisPowodu(p->powod));
-        if (!p->tekst.empty()) s += " („" + p->tekst + "”)";
+        if (!p->tekst.empty()) s += " („" + Widoczny(p->tekst) + "”)";
         s += ". Dalsza część pliku zostanie pominięta.\n";
     }
     return s;

@@ -2,7 +2,8 @@
 
 #include "Komunikaty.h"
 
-nlohmann::ordered_json RaportJson(std::string_view plik, const kwizor::WynikWczytania& wynik) {
+nlohmann::ordered_json RaportJson(std::string_view plik, const kwizor::WynikWczytania& wynik,
+                                  const std::vector<kwizor::Ostrzezenie>& ostrzezenia) {
     using nlohmann::ordered_json;
     ordered_json pytania = ordered_json::array();
     for (int i = 1; i <= wynik.IloscPytan; ++i) {
@@ -24,10 +25,19 @@ nlohmann::ordered_json RaportJson(std::string_view plik, const kwizor::WynikWczy
     ordered_json blad = nullptr;
     if (wynik.blad) blad = kwizor::OpisBledu(*wynik.blad, plik);
 
+    ordered_json lista = ordered_json::array();
+    for (const kwizor::Ostrzezenie& o : ostrzezenia)
+        lista.push_back({{"wiersz", o.miejsce.wiersz},
+                         {"kolumna", o.miejsce.kolumna},
+                         {"pytanie", o.pytanie > 0 ? ordered_json(o.pytanie) : ordered_json(nullptr)},
+                         {"rodzaj", kwizor::NazwaRodzaju(o.rodzaj)},
+                         {"opis", o.opis}});
+
     return {{"plik", plik},
             {"kodowanie", kwizor::NazwaKodowania(wynik.kodowanie)},
             {"IloscPytan", wynik.IloscPytan},
             {"Pytania", std::move(pytania)},
             {"pominieto", std::move(pominieto)},
-            {"blad", std::move(blad)}};
+            {"blad", std::move(blad)},
+            {"ostrzezenia", std::move(lista)}};
 }

@@ -49,6 +49,7 @@ wymagane=(./usr/bin/kwizor ./usr/bin/kwizor-check
           ./usr/share/icons/hicolor/scalable/apps/org.example.Kwizor.svg
           ./usr/share/man/pl/man1/kwizor.1.gz ./usr/share/man/man1/kwizor.1.gz
           ./usr/share/man/pl/man1/kwizor-check.1.gz ./usr/share/man/man1/kwizor-check.1.gz
+          ./usr/share/man/pl/man5/kwizor-zestaw.5.gz
           ./usr/share/doc/kwizor/copyright ./usr/share/doc/kwizor/changelog.gz)
 for n in 16 22 24 32 48 64 128 256; do wymagane+=("./usr/share/icons/hicolor/${n}x${n}/apps/org.example.Kwizor.png"); done
 for plik in "${wymagane[@]}"; do

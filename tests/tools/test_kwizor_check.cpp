@@ -87,7 +87,7 @@ std::vector<nlohmann::json> Wiersze(const std::string& wyjscie) {
     return w;
 }
 
-const std::set<std::string> Klucze{"plik", "kodowanie", "IloscPytan", "Pytania", "pominieto", "blad"};
+const std::set<std::string> Klucze{"plik", "kodowanie", "IloscPytan", "Pytania", "pominieto", "blad", "ostrzezenia"};
 
 std::set<std::string> KluczeObiektu(const nlohmann::json& o) {
     std::set<std::string> k;

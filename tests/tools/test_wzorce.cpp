@@ -1,7 +1,10 @@
 // What kwizor-check says about every file of the fuzz corpus, the test
 // fixtures and the sample sets, against what it said before the loader was
 // rewritten (tests/tools/wzorce, recorded by zapisz.sh): the JSON and the
-// summary must stay the same byte for byte. Files that start with a UTF-16
+// summary must stay the same byte for byte. (Re-recorded once on purpose when
+// kwizor-check gained its warnings: the JSON gained only "ostrzezenia", the
+// summaries only refusal and warning lines after them, and tabs of quoted
+// texts are shown as "\t".) Files that start with a UTF-16
 // or UTF-32 byte order mark are left out, since those used to load as
 // garbage and now load as text.
 
@@ -37,11 +40,15 @@ std::vector<std::string> Wiersze(const std::string& tekst) {
 }
 
 // The summary of one file is its first line, which starts with the file's
-// name, and the lines indented under it.
-std::vector<std::string> Podsumowania(const std::string& tekst) {
+// name and ": ", the lines indented under it, and the refusal and warning
+// lines that follow, each of which starts with the same name and ":". The
+// names come from the JSON records, in the same order.
+std::vector<std::string> Podsumowania(const std::string& tekst, const std::vector<std::string>& pliki) {
     std::vector<std::string> bloki;
     for (const std::string& wiersz : Wiersze(tekst)) {
-        if (bloki.empty() || !wiersz.starts_with("  ")) bloki.emplace_back();
+        const bool nastepny = bloki.size() < pliki.size() && wiersz.starts_with(pliki[bloki.size()] + ": ") &&
+                              !(!bloki.empty() && wiersz.starts_with(pliki[bloki.size() - 1] + ": błąd: "));
+        if (bloki.empty() || nastepny) bloki.emplace_back();
         bloki.back() += wiersz + "\n";
     }
     return bloki;
@@ -61,11 +68,13 @@ struct Wzorzec {
 
 std::vector<Wzorzec> WczytajWzorce() {
     const std::vector<std::string> json = Wiersze(Czytaj(Wzorce / "wyniki.jsonl"));
-    const std::vector<std::string> podsumowania = Podsumowania(Czytaj(Wzorce / "podsumowania.txt"));
+    std::vector<std::string> pliki;
+    for (const std::string& j : json) pliki.push_back(nlohmann::json::parse(j)["plik"].get<std::string>());
+    const std::vector<std::string> podsumowania = Podsumowania(Czytaj(Wzorce / "podsumowania.txt"), pliki);
     EXPECT_EQ(json.size(), podsumowania.size());
     std::vector<Wzorzec> w;
     for (std::size_t i = 0; i < json.size() && i < podsumowania.size(); ++i)
-        w.push_back({nlohmann::json::parse(json[i])["plik"].get<std::string>(), json[i] + "\n", podsumowania[i]});
+        w.push_back({pliki[i], json[i] + "\n", podsumowania[i]});
     return w;
 }
 
@@ -98,8 +107,10 @@ TEST(Wzorce, KwizorCheckMowiToSamoCoPrzedZmianaWczytywania) {
     for (std::size_t od = 0; od < pliki.size(); od += Porcja) {
         const std::vector<const Wzorzec*> porcja(pliki.begin() + static_cast<std::ptrdiff_t>(od),
                                                  pliki.begin() + static_cast<std::ptrdiff_t>(std::min(od + Porcja, pliki.size())));
+        std::vector<std::string> pliki;
+        for (const Wzorzec* w : porcja) pliki.push_back(w->plik);
         const std::vector<std::string> json = Wiersze(Sprawdz({"--json"}, porcja));
-        const std::vector<std::string> podsumowania = Podsumowania(Sprawdz({}, porcja));
+        const std::vector<std::string> podsumowania = Podsumowania(Sprawdz({}, porcja), pliki);
         ASSERT_EQ(json.size(), porcja.size());
         ASSERT_EQ(podsumowania.size(), porcja.size());
         for (std::size_t i = 0; i < porcja.size(); ++i) {

@@ -1,0 +1,8 @@
+"Stolica Polski?"
+"Kraków","Warszawa"
+"Gdańsk","Poznań"
+2
+"Ile nóg ma pająk?"
+"6","8"
+"10","4"
+2

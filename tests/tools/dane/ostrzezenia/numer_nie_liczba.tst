@@ -1,0 +1,3 @@
+"Stolica Polski?","Kraków","Warszawa","Gdańsk","Poznań",2
+"Ile nóg ma pająk?","6","8","10","4",b
+"Najdłuższa rzeka Polski?","Odra","Warta","Wisła","Bug",3

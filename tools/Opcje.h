@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What kwizor-check was asked to do.
+enum class Tryb {
+    Podsumowanie,  // a summary per file, then its refusal and warnings, one line each
+    Json,          // one JSON object per file
+    Pokaz,         // every question as a reader sees it, warnings under it
+};
+
+struct Opcje {
+    enum class Akcja { Sprawdz, Pomoc, Wersja, ZleWywolanie } akcja = Akcja::Sprawdz;
+    Tryb tryb = Tryb::Podsumowanie;
+    std::vector<std::string> pliki;
+    std::string blad;  // for ZleWywolanie: what was wrong, in Polish
+};
+
+// Reads the command line (UTF-8, the program's name first). "--" ends the
+// options; "-" alone is a file name.
+Opcje CzytajOpcje(const std::vector<std::string>& argumenty);
+
+// The usage text, in Polish, with every option.
+extern const std::string_view Uzycie;
+
+// "kwizor-check (Kwizor) 1.0.0" and a line break.
+std::string Wersja();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// `tekst` made safe to print to a terminal: every control character (C0, DEL
+// and C1), every character that turns the direction of text, and every byte
+// that is no part of valid UTF-8 is written out visibly ("\t", "\x1b",
+// "\u009b", "\u202e", "\xff"), so that a file's name or texts can never
+// recolour the terminal, set its title or move its cursor. Everything else,
+// Polish letters included, stays as it is.
+std::string Widoczny(std::string_view tekst);

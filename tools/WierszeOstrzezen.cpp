@@ -1,0 +1,41 @@
+#include "WierszeOstrzezen.h"
+
+#include <algorithm>
+
+#include "Komunikaty.h"
+#include "Widoczne.h"
+
+namespace {
+
+std::string Poczatek(std::string_view plik, const kwizor::Polozenie& m) {
+    std::string s = Widoczny(plik);
+    if (m.wiersz > 0) s += ":" + std::to_string(m.wiersz) + ":" + std::to_string(m.kolumna);
+    return s + ": ";
+}
+
+}  // namespace
+
+std::string WidocznyOpisBledu(const kwizor::BladWczytania& blad, std::string_view plik) {
+    kwizor::BladWczytania b = blad;
+    b.tekst = Widoczny(b.tekst);
+    return kwizor::OpisBledu(b, Widoczny(plik));
+}
+
+std::string WierszOstrzezenia(std::string_view plik, const kwizor::Ostrzezenie& o) {
+    std::string s = Poczatek(plik, o.miejsce) + "ostrzeżenie: " + Widoczny(o.opis);
+    if (o.pytanie > 0) s += " (pytanie " + std::to_string(o.pytanie) + ")";
+    return s + "\n";
+}
+
+std::string WierszBledu(std::string_view plik, const kwizor::BladWczytania& blad,
+                        const std::vector<kwizor::Ostrzezenie>& ostrzezenia) {
+    std::string s = Poczatek(plik, blad.miejsce) + "błąd: " + WidocznyOpisBledu(blad, plik);
+    // A set saved with semicolons or tabs is most often refused for that.
+    const bool separator = std::any_of(ostrzezenia.begin(), ostrzezenia.end(), [](const kwizor::Ostrzezenie& o) {
+        return o.rodzaj == kwizor::RodzajOstrzezenia::InnySeparator;
+    });
+    if (separator)
+        s += " Wiersze pliku nie mają przecinków, a pozycje rozdzielają w nich średniki albo tabulatory: "
+             "zapisz plik z przecinkami.";
+    return s + "\n";
+}
