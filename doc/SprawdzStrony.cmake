@@ -7,7 +7,8 @@ if(NOT kod EQUAL 0)
     message(FATAL_ERROR "instalacja stron podręcznika nie powiodła się")
 endif()
 
-foreach(strona "1;kwizor-check;Sprawdza pliki|sprawdza zestawy" "5;kwizor-zestaw;sześć pozycji")
+# man justifies its lines, so words may stand apart or on the next line.
+foreach(strona "1;kwizor-check;Sprawdza[ \n]+pliki|sprawdza[ \n]+zestawy" "5;kwizor-zestaw;sześć[ \n]+pozycji")
     list(GET strona 0 dzial)
     list(GET strona 1 nazwa)
     list(GET strona 2 wzor)
@@ -16,7 +17,7 @@ foreach(strona "1;kwizor-check;Sprawdza pliki|sprawdza zestawy" "5;kwizor-zestaw
         message(FATAL_ERROR "brak ${plik}")
     endif()
     # LANGUAGE picks the Polish pages without a Polish locale being installed.
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL --unset=LC_MESSAGES LANG=C.UTF-8 LANGUAGE=pl
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL --unset=LC_MESSAGES LANG=C.UTF-8 LANGUAGE=pl MANWIDTH=80
                             "MANPATH=${KATALOG}/${MANDIR}" man -P cat ${dzial} ${nazwa}
         RESULT_VARIABLE kod OUTPUT_VARIABLE tekst ERROR_VARIABLE bledy)
     if(NOT kod EQUAL 0 OR NOT tekst MATCHES "${wzor}")
