@@ -32,6 +32,8 @@ DostepDoFolderu SprawdzFolder(const QString& folder) {
     return f.isReadable() ? DostepDoFolderu::Jest : DostepDoFolderu::BrakUprawnien;
 }
 
+QString FolderUruchomionegoProgramu() { return {}; }
+
 std::vector<WpisFolderu> WpisyFolderu(const QString& folder) {
     std::vector<WpisFolderu> wpisy;
     const QFileInfoList lista = QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
@@ -137,6 +139,15 @@ QString NazwaZSystemu(const std::filesystem::path& sciezka) {
         i += static_cast<std::size_t>(n);
     }
     return nazwa;
+}
+
+QString FolderUruchomionegoProgramu() {
+#ifdef Q_OS_LINUX
+    std::error_code kod;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", kod);
+    if (!kod && program.is_absolute()) return NazwaZSystemu(program.parent_path());
+#endif
+    return {};
 }
 
 DostepDoFolderu SprawdzFolder(const QString& folder) {

@@ -26,6 +26,11 @@ QString NazwaZSystemu(const std::filesystem::path& sciezka);
 // stays one line.
 QString NazwaDoPokazania(const QString& nazwa);
 
+// The folder of the running program in that form, which Qt gives as an
+// empty text when its name is not UTF-8; empty where the system does not
+// say.
+QString FolderUruchomionegoProgramu();
+
 // Whether a folder can be listed and entered, and if not, why.
 enum class DostepDoFolderu {
     Jest,

@@ -129,11 +129,13 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
         okno.setObjectName(QStringLiteral("bladWczytania"));
         okno.setTextFormat(Qt::PlainText);
         okno.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        // A deep folder loses its middle, never the file's name: that and the
-        // reason are what the user must see.
+        // A path wraps at its separators, but a very deep one would push the
+        // reason out of the box: past about 200 characters the folder loses
+        // its middle, never the file's name, which with the reason is what
+        // the user must see.
         const QString widoczna = QDir::toNativeSeparators(kwizor::NazwaDoPokazania(sciezka));
         const QString nazwa = kwizor::SkroconaSciezka(widoczna, okno.fontMetrics(),
-                                                      40 * okno.fontMetrics().averageCharWidth());
+                                                      200 * okno.fontMetrics().averageCharWidth());
         okno.setText(QString::fromStdString(kwizor::OpisBledu(blad, nazwa.toStdString())));
         kwizor::PokazModalnie(okno);
         return false;

@@ -169,7 +169,7 @@ void fOpen::Dir1_Odmowa(const QString& folder, kwizor::DostepDoFolderu powod) {
     komunikat.setTextFormat(Qt::PlainText);
     const QString widoczny = QDir::toNativeSeparators(kwizor::NazwaDoPokazania(folder));
     komunikat.setText(QStringLiteral("Nie można otworzyć folderu „") +
-                      kwizor::SkroconaSciezka(widoczny, komunikat.fontMetrics(), 30 * komunikat.fontMetrics().averageCharWidth()) +
+                      kwizor::SkroconaSciezka(widoczny, komunikat.fontMetrics(), 200 * komunikat.fontMetrics().averageCharWidth()) +
                       QStringLiteral("”") + dlaczego);
     kwizor::PokazModalnie(komunikat);
 }

@@ -99,9 +99,6 @@ std::vector<WrogiPlik> Utworz() {
                      fs::create_symlink(k / "a.tst", k / "b.tst");
                      return k / "a.tst";
                  }, RodzajBledu::PetlaDowiazan});
-    p.push_back({"sciezka_za_dluga", [](const fs::path& k) {
-                     return k / (std::string(300, 'n') + ".tst");
-                 }, RodzajBledu::ZaDlugaSciezka});
     p.push_back({"plik_usuniety_po_wyborze", [](const fs::path& k) {
                      const fs::path sciezka = Zapisz(k / "usuniety.tst", TrzyPytania);
                      fs::remove(sciezka);

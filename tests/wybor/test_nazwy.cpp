@@ -28,6 +28,18 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// With KWIZOR_ZRZUTY=folder set, a picture of the window goes there, for a
+// person to look at (run at QT_SCALE_FACTOR 1 and 2).
+void Zrzut(QWidget& okno, const QString& nazwa) {
+    const QString folder = qEnvironmentVariable("KWIZOR_ZRZUTY");
+    if (folder.isEmpty()) return;
+    okno.grab().save(folder + '/' + nazwa + '_' + qEnvironmentVariable("QT_SCALE_FACTOR", "1") + ".png");
+}
+
+}  // namespace
+
 // Names a classroom's files really have (unpacked from an old machine's ZIP,
 // made by a script), folders the user cannot enter, volumes that come and go,
 // and loads that fail for want of memory or of a short enough path.
@@ -106,6 +118,7 @@ void TestNazwy::nazwyNieUtf8SaNaListachIOtwieraja() {
     // And a folder so named opens by a double click.
     wybor.show();
     QVERIFY(QTest::qWaitForWindowActive(&wybor));
+    Zrzut(wybor, "wybor_nazwy_nie_utf8");
     KliknijWpis(wybor.Dir1, wybor.Dir1->indexFromItem(stare.first()), true);
     QCOMPARE(QByteArray::fromStdString(kwizor::SciezkaSystemu(wybor.Dir1->sciezka()).native()),
              QByteArray::fromStdString((katalog / "stare\xb3").native()));
@@ -179,6 +192,7 @@ void TestNazwy::folderZaDlugiMowiDlaczego() {
     QString tekst;
     auto komunikat = Oczekiwanie::Na<QMessageBox>([&](QMessageBox* m) {
         tekst = m->text();
+        Zrzut(*m, "folder_za_dlugi");
         m->accept();
     }, "brakDostepuDoFolderu");
     KliknijWpis(wybor.Dir1, wybor.Dir1->indexFromItem(dziecko), true);
@@ -194,7 +208,7 @@ void TestNazwy::komunikatPokazujeNazwePlikuIPowod() {
     QSKIP("POSIX limits and links");
 #else
     QTemporaryDir tmp;
-    const QString folder = tmp.path() + '/' + QString(80, 'f') + '/' + QString(80, 'g');
+    const QString folder = tmp.path() + '/' + QString(150, 'f') + '/' + QString(150, 'g');
     QVERIFY(Utworz(folder + '/'));
     const QString petla = folder + "/pętla.tst";
     fs::create_symlink(fs::path((petla + "2").toStdString()), fs::path(petla.toStdString()));
@@ -210,6 +224,7 @@ void TestNazwy::komunikatPokazujeNazwePlikuIPowod() {
         QString tekst;
         auto komunikat = Oczekiwanie::Na<QMessageBox>([&](QMessageBox* m) {
             tekst = m->text();
+            Zrzut(*m, "blad_" + p.nazwa.left(12));
             m->accept();
         }, "bladWczytania");
         QVERIFY(!okno.WczytajIRozpocznij(p.sciezka));
