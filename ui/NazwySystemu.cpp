@@ -193,10 +193,10 @@ QString NazwaDoPokazania(const QString& nazwa) {
         const char16_t z = widoczna.at(i).unicode();
         if (z >= 0xDC80 && z <= 0xDCFF && (i == 0 || !widoczna.at(i - 1).isHighSurrogate()))
             widoczna[i] = QChar(QChar::ReplacementCharacter);
-        else if (z < 0x20)
-            widoczna[i] = QChar(static_cast<char16_t>(0x2400 + z));  // ␊ for a line break
-        else if (z == 0x7F)
-            widoczna[i] = QChar(static_cast<char16_t>(0x2421));
+        else if (z == '\n' || z == '\r')
+            widoczna[i] = QChar(static_cast<char16_t>(0x21B5));  // ↵, which every desktop font has
+        else if (z < 0x20 || z == 0x7F)
+            widoczna[i] = QChar(QChar::ReplacementCharacter);
     }
     return widoczna;
 }

@@ -22,7 +22,7 @@ std::filesystem::path SciezkaSystemu(const QString& nazwa);
 QString NazwaZSystemu(const std::filesystem::path& sciezka);
 
 // The name as a person sees it: each byte that is not UTF-8 as "�", a line
-// break or another control character as its visible sign, so that one entry
+// break as "↵" and another control character as "�", so that one entry
 // stays one line.
 QString NazwaDoPokazania(const QString& nazwa);
 

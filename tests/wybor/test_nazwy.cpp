@@ -67,7 +67,7 @@ void TestNazwy::nazwaWracaDoSwoichBajtow_data() {
     QTest::newRow("forma_za_dluga") << QByteArray("\xc0\xaf") << QStringLiteral("\uFFFD\uFFFD");
     QTest::newRow("surogat_zakodowany") << QByteArray("\xed\xb2\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
     QTest::newRow("poza_bmp") << QByteArray("\xf0\x9f\x98\x80.tst") << QStringLiteral("\U0001F600.tst");
-    QTest::newRow("nowy_wiersz") << QByteArray("a\nb.tst") << QStringLiteral("a\u240Ab.tst");
+    QTest::newRow("nowy_wiersz") << QByteArray("a\nb.tst") << QStringLiteral("a\u21B5b.tst");
 }
 
 void TestNazwy::nazwaWracaDoSwoichBajtow() {
@@ -102,7 +102,7 @@ void TestNazwy::nazwyNieUtf8SaNaListachIOtwieraja() {
     wybor.Dir1->ustawSciezke(tmp.path());
     QStringList widoczne;
     for (int i = 0; i < wybor.File1->count(); ++i) widoczne << wybor.File1->item(i)->text();
-    QCOMPARE(widoczne, (QStringList{QStringLiteral("dwa\u240Awiersze.tst"), QStringLiteral("zaj\uFFFDc.tst")}));
+    QCOMPARE(widoczne, (QStringList{QStringLiteral("dwa\u21B5wiersze.tst"), QStringLiteral("zaj\uFFFDc.tst")}));
     const QList<QTreeWidgetItem*> stare =
         wybor.Dir1->findItems(QStringLiteral("stare\uFFFD"), Qt::MatchExactly | Qt::MatchRecursive);
     QCOMPARE(stare.size(), 1);
@@ -191,7 +191,7 @@ void TestNazwy::folderZaDlugiMowiDlaczego() {
 
     QString tekst;
     auto komunikat = Oczekiwanie::Na<QMessageBox>([&](QMessageBox* m) {
-        tekst = m->text();
+        tekst = m->text().remove(QChar(0x200B));  // where a long name may wrap
         Zrzut(*m, "folder_za_dlugi");
         m->accept();
     }, "brakDostepuDoFolderu");
@@ -223,7 +223,7 @@ void TestNazwy::komunikatPokazujeNazwePlikuIPowod() {
         Test okno;
         QString tekst;
         auto komunikat = Oczekiwanie::Na<QMessageBox>([&](QMessageBox* m) {
-            tekst = m->text();
+            tekst = m->text().remove(QChar(0x200B));  // where a long name may wrap
             Zrzut(*m, "blad_" + p.nazwa.left(12));
             m->accept();
         }, "bladWczytania");
