@@ -19,6 +19,8 @@
 #include <cstdlib>
 
 #include "ListaFolderow.h"
+#include "NazwySystemu.h"
+#include "PorzadekNazw.h"
 #include "ListaPlikow.h"
 #include "fOpen.h"
 
@@ -56,6 +58,15 @@ int main(int argc, char** argv) {
     wybor.Dir1->ustawSciezke(folder);
     const double ponowne = Ms(zegar);
 
+    // Its parts: reading the folder, sorting the names.
+    zegar.restart();
+    QStringList nazwy;
+    for (kwizor::WpisFolderu& wpis : kwizor::WpisyFolderu(folder)) nazwy << std::move(wpis.nazwa);
+    const double czytanie = Ms(zegar);
+    zegar.restart();
+    kwizor::UporzadkujNazwy(nazwy);
+    const double sortowanie = Ms(zegar);
+
     zegar.restart();
     QStringList dawniej = QDir(folder).entryList({QStringLiteral("*.tst")}, QDir::Files);
     const double dawniejLista = Ms(zegar);
@@ -68,6 +79,8 @@ int main(int argc, char** argv) {
     std::printf("zestawów w folderze: %d\n", liczba);
     std::printf("wybór otwarty na folderze (lista folderów i plików, posortowane): %.0f ms\n", pierwsze);
     std::printf("ponowne wejście do folderu: %.0f ms\n", ponowne);
+    std::printf("  w tym: czytanie folderu %.0f ms, sortowanie kluczami %.0f ms (reszta: wypełnienie list)\n", czytanie,
+                sortowanie);
     std::printf("dawniej: QDir::entryList %.0f ms + sortowanie porównaniami %.0f ms = %.0f ms (bez wypełnienia listy)\n",
                 dawniejLista, dawniejSort, dawniejLista + dawniejSort);
     return 0;
