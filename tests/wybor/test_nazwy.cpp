@@ -139,21 +139,25 @@ void TestNazwy::folderProgramuNieDoUzyciaToKorzen() {
 void TestNazwy::dyskiCzytaneZaKazdymRazem() {
     QTemporaryDir tmp;
     QVERIFY(Utworz(tmp.path() + "/Zestawy/"));
+    const QString a = tmp.path() + "/PENDRIVE_A", b = tmp.path() + "/PENDRIVE_B";
     auto woluminy = std::make_shared<QStringList>(QStringList{QDir::rootPath()});
     fOpen wybor([woluminy] { return *woluminy; }, tmp.path() + "/Zestawy");
-    QCOMPARE(wybor.Drive1->count(), 1);
+    QCOMPARE(wybor.Drive1->findData(a), -1);
 
-    *woluminy << tmp.path();  // a stick plugged in while the chooser is hidden
+    *woluminy << a;  // plugged in while the chooser is hidden
     wybor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wybor));
-    QVERIFY(wybor.Drive1->findData(tmp.path()) >= 0);
+    QVERIFY(wybor.Drive1->findData(a) >= 0);
 
-    woluminy->removeLast();
-    *woluminy << tmp.path() + "/Zestawy";  // another, while it is shown
+    // One taken out and another plugged in while the chooser is shown.
+    woluminy->removeAll(a);
+    *woluminy << b;
     wybor.Drive1->showPopup();
-    QVERIFY(wybor.Drive1->findData(tmp.path()) < 0 || wybor.Drive1->sciezkaDysku() == tmp.path());
-    QVERIFY(wybor.Drive1->findData(tmp.path() + "/Zestawy") >= 0);
+    QCOMPARE(wybor.Drive1->findData(a), -1);
+    QVERIFY(wybor.Drive1->findData(b) >= 0);
     wybor.Drive1->hidePopup();
+    // The folder shown stays shown.
+    QCOMPARE(wybor.Dir1->sciezka(), tmp.path() + "/Zestawy");
 }
 
 void TestNazwy::folderZaDlugiMowiDlaczego() {
