@@ -19,7 +19,7 @@ mkdir -p "$build"
 if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKWIZOR_BENCH=ON &&
        cmake --build "$build" -j"$jobs" --target kwizor-check kwizor-generuj-zestaw kwizor-bench-wczytaj \
            kwizor-bench-pamiec kwizor-bench-swiezy kwizor-bench-start kwizor-bench-start-kwizor kwizor-bench-start-pusty \
-           kwizor-bench-start-napis kwizor-bench-dlugi-tekst; } >"$build/budowa.log" 2>&1; then
+           kwizor-bench-start-napis kwizor-bench-dlugi-tekst kwizor-bench-folder-zestawow; } >"$build/budowa.log" 2>&1; then
     tail -30 "$build/budowa.log"
     exit 1
 fi
@@ -99,3 +99,7 @@ for gdzie in pytanie odpowiedz; do
         done
     done
 done
+
+echo
+echo "== Folder 100 000 zestawów w oknie wyboru (cel: poniżej sekundy) =="
+QT_QPA_PLATFORM=offscreen "$b/kwizor-bench-folder-zestawow" 100000

@@ -12,8 +12,10 @@ enum class RodzajBledu {
     BrakDostepu,           // no permission to read it
     NieJestPlikiem,        // a folder, a pipe, a device: never read
     BladOdczytu,           // opening or reading failed otherwise
-    ZaDuzy,                // larger than any set can sensibly be
+    ZaDlugaSciezka,        // the path is longer than the system takes
+    PetlaDowiazan,         // symbolic links on the way lead round in a circle
     BrakPamieci,           // the memory to load it could not be had
+    ZaDuzy,                // larger than any set can sensibly be
     BrakPytan,             // not one complete question at the start of the file
     PoprawnaPozaZakresem,  // a right-answer number outside 0..255
 };

@@ -40,10 +40,14 @@ std::string OpisBledu(const BladWczytania& b, std::string_view plik) {
                ": to nie jest zwykły plik (lecz folder, urządzenie albo potok).";
     case RodzajBledu::BladOdczytu:
         return "Nie można odczytać pliku " + nazwa + ".";
+    case RodzajBledu::ZaDlugaSciezka:
+        return "Nie można otworzyć pliku " + nazwa + ": ścieżka jest za długa.";
+    case RodzajBledu::PetlaDowiazan:
+        return "Nie można otworzyć pliku " + nazwa + ": dowiązania symboliczne tworzą pętlę.";
+    case RodzajBledu::BrakPamieci:
+        return "Nie można wczytać pliku " + nazwa + ": za mało pamięci, żeby wczytać ten zestaw.";
     case RodzajBledu::ZaDuzy:
         return "Plik " + nazwa + " jest za duży na zestaw pytań (ponad 512 MB).";
-    case RodzajBledu::BrakPamieci:
-        return "Plik " + nazwa + ": za mało pamięci, żeby wczytać ten zestaw.";
     case RodzajBledu::BrakPytan: {
         std::string s = "Plik " + nazwa +
                         " nie zawiera ani jednego pełnego pytania. Każde pytanie to sześć "

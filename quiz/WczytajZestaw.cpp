@@ -87,6 +87,8 @@ private:
 RodzajBledu RodzajZErrno(int e) {
     if (e == ENOENT || e == ENOTDIR) return RodzajBledu::BrakPliku;
     if (e == EACCES || e == EPERM) return RodzajBledu::BrakDostepu;
+    if (e == ENAMETOOLONG) return RodzajBledu::ZaDlugaSciezka;
+    if (e == ELOOP) return RodzajBledu::PetlaDowiazan;
     if (e == ENXIO) return RodzajBledu::NieJestPlikiem;  // a socket, or a device with nothing behind it
     return RodzajBledu::BladOdczytu;
 }
@@ -136,6 +138,8 @@ RodzajBledu RodzajZKodu(const std::error_code& kod) {
     if (kod == std::errc::no_such_file_or_directory || kod == std::errc::not_a_directory)
         return RodzajBledu::BrakPliku;
     if (kod == std::errc::permission_denied) return RodzajBledu::BrakDostepu;
+    if (kod == std::errc::filename_too_long) return RodzajBledu::ZaDlugaSciezka;
+    if (kod == std::errc::too_many_symbolic_link_levels) return RodzajBledu::PetlaDowiazan;
     return RodzajBledu::BladOdczytu;
 }
 

@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+
+#include "NazwySystemu.h"
 
 namespace kwizor {
 
-QString FolderProgramu() { return FolderZestawow(QCoreApplication::applicationDirPath()); }
+QString FolderProgramu() {
+    const QString folder = FolderUruchomionegoProgramu();
+    return FolderZestawow(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder);
+}
 
 QString FolderZestawow(const QString& folderProgramu) {
 #ifdef KWIZOR_ZESTAWY_OD_PROGRAMU
@@ -14,7 +18,7 @@ QString FolderZestawow(const QString& folderProgramu) {
     // prefix, a DESTDIR): share/kwizor is found from bin/ wherever both lie.
     const QString zainstalowane =
         QDir::cleanPath(folderProgramu + QStringLiteral("/") + QStringLiteral(KWIZOR_ZESTAWY_OD_PROGRAMU));
-    if (QFileInfo(zainstalowane).isDir()) return zainstalowane;
+    if (SprawdzFolder(zainstalowane) != DostepDoFolderu::BrakFolderu) return zainstalowane;
 #endif
     return QDir::cleanPath(folderProgramu);
 }

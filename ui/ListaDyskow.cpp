@@ -32,6 +32,15 @@ void ListaDyskow::wypelnij() {
     if (sciezkaDysku() != biezacy) emit Change();
 }
 
+void ListaDyskow::przeczytajPonownie() {
+    const QString biezacy = sciezkaDysku();
+    const QSignalBlocker cicho(this);
+    wypelnij();
+    // The volume shown stays shown even if it has gone: the folder list
+    // finds out what is left of it when it is next used.
+    if (!biezacy.isEmpty() && sciezkaDysku() != biezacy) setCurrentIndex(dodaj(biezacy));
+}
+
 QString ListaDyskow::dysk() const {
     return QDir::toNativeSeparators(sciezkaDysku());
 }
@@ -85,6 +94,7 @@ void ListaDyskow::paintEvent(QPaintEvent*) {
 }
 
 void ListaDyskow::showPopup() {
+    przeczytajPonownie();
     const int potrzeba = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
                          style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
     view()->setMinimumWidth(std::min(potrzeba, screen() ? screen()->availableGeometry().width() / 2 : potrzeba));

@@ -16,6 +16,11 @@ public:
     // Reads the volumes anew; the current drive stays if it is still there.
     void wypelnij();
 
+    // The same, quietly: the current drive stays current, as its own entry
+    // if it is no longer listed. The chooser calls it each time it is shown
+    // and the pop-up each time it opens.
+    void przeczytajPonownie();
+
     // The drive text: the current volume's root in native separators; empty
     // when no drive is current.
     QString dysk() const;

@@ -1,22 +1,14 @@
 #include "ListaFolderow.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QHeaderView>
-#include <QLocale>
 #include <QStyle>
 
-#include <algorithm>
-
+#include "NazwySystemu.h"
+#include "PorzadekNazw.h"
 #include "Woluminy.h"
-
-#ifdef Q_OS_WIN
-// Unless asked to read a folder's access list, Qt calls every NTFS folder
-// readable, and a folder the user may not list would open empty.
-extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
-#endif
+#include "ZajetyKursor.h"
 
 namespace {
 
@@ -62,21 +54,14 @@ void ListaFolderow::changeEvent(QEvent* e) {
 }
 
 bool ListaFolderow::DaSieCzytac(const QString& sciezka) {
-    if (sciezka.isEmpty()) return false;
-    const QFileInfo folder(sciezka);
-#ifdef Q_OS_WIN
-    ++qt_ntfs_permission_lookup;
-    const bool daSie = folder.isDir() && folder.isReadable();
-    --qt_ntfs_permission_lookup;
-    return daSie;
-#else
-    return folder.isDir() && folder.isReadable() && folder.isExecutable();
-#endif
+    return kwizor::SprawdzFolder(sciezka) == kwizor::DostepDoFolderu::Jest;
 }
 
 bool ListaFolderow::ustawSciezke(const QString& sciezka) {
     if (!DaSieCzytac(sciezka)) return false;
-    const QString nowa = QDir::cleanPath(QFileInfo(sciezka).absoluteFilePath());
+    // By text alone: a name that is not UTF-8 is not for QFileInfo.
+    const QString nowa =
+        QDir::cleanPath(QDir::isAbsolutePath(sciezka) ? sciezka : QDir::currentPath() + '/' + sciezka);
     // The folder shown, opened again, is only listed anew: what the user
     // chose in it stays chosen.
     const bool zmiana = nowa != sciezka_;
@@ -99,11 +84,18 @@ bool ListaFolderow::odswiez() {
 void ListaFolderow::otworz(QTreeWidgetItem* folder) {
     if (!folder) return;
     const QString cel = folder->data(0, RolaSciezki).toString();
+    if (ustawSciezke(cel)) return;
+    const kwizor::DostepDoFolderu powod = kwizor::SprawdzFolder(cel);
     // A folder removed since the list was made: show what is there now.
-    if (!ustawSciezke(cel)) odswiez();
+    if (powod == kwizor::DostepDoFolderu::BrakFolderu) {
+        odswiez();
+        return;
+    }
+    emit Odmowa(cel, powod);
 }
 
 void ListaFolderow::zbuduj(const QString& sciezka) {
+    const kwizor::ZajetyKursor zajety;
     clear();
     const QIcon otwarty = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon zamkniety = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -112,33 +104,38 @@ void ListaFolderow::zbuduj(const QString& sciezka) {
     const QString zUkosnikiem = korzen.endsWith('/') ? korzen : korzen + '/';
     if (sciezka != korzen && !sciezka.startsWith(zUkosnikiem)) korzen = KorzenWoluminu(sciezka);
 
-    auto* wezel = new QTreeWidgetItem(this, {QDir::toNativeSeparators(korzen)});
+    const auto widoczna = [](const QString& s) { return QDir::toNativeSeparators(kwizor::NazwaDoPokazania(s)); };
+    auto* wezel = new QTreeWidgetItem(this, {widoczna(korzen)});
     wezel->setIcon(0, otwarty);
     wezel->setData(0, RolaSciezki, korzen);
-    wezel->setToolTip(0, QDir::toNativeSeparators(korzen));
+    wezel->setToolTip(0, widoczna(korzen));
     QString droga = korzen;
     const QStringList czlony = sciezka.mid(korzen.size()).split('/', Qt::SkipEmptyParts);
     for (const QString& czlon : czlony) {
         droga = droga.endsWith('/') ? droga + czlon : droga + '/' + czlon;
         wezel->setExpanded(true);
-        wezel = new QTreeWidgetItem(wezel, {czlon});
+        wezel = new QTreeWidgetItem(wezel, {kwizor::NazwaDoPokazania(czlon)});
         wezel->setIcon(0, otwarty);
         wezel->setData(0, RolaSciezki, droga);
-        wezel->setToolTip(0, QDir::toNativeSeparators(droga));
+        wezel->setToolTip(0, widoczna(droga));
     }
     QTreeWidgetItem* biezacy = wezel;
 
-    QStringList podfoldery = QDir(sciezka).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    QCollator porzadek{QLocale(QLocale::Polish, QLocale::Poland)};
-    porzadek.setNumericMode(true);
-    std::sort(podfoldery.begin(), podfoldery.end(), porzadek);
+    QStringList podfoldery;
+    for (kwizor::WpisFolderu& wpis : kwizor::WpisyFolderu(sciezka))
+        if (wpis.folder) podfoldery << std::move(wpis.nazwa);
+    kwizor::UporzadkujNazwy(podfoldery);
     const QString przedrostek = sciezka.endsWith('/') ? sciezka : sciezka + '/';
+    QList<QTreeWidgetItem*> nowe;
+    nowe.reserve(podfoldery.size());
     for (const QString& nazwa : podfoldery) {
-        auto* podfolder = new QTreeWidgetItem(biezacy, {nazwa});
+        auto* podfolder = new QTreeWidgetItem({kwizor::NazwaDoPokazania(nazwa)});
         podfolder->setIcon(0, zamkniety);
         podfolder->setData(0, RolaSciezki, przedrostek + nazwa);
-        podfolder->setToolTip(0, QDir::toNativeSeparators(przedrostek + nazwa));
+        podfolder->setToolTip(0, widoczna(przedrostek + nazwa));
+        nowe << podfolder;
     }
+    biezacy->addChildren(nowe);
     biezacy->setExpanded(true);
     setCurrentItem(biezacy);
     scrollToItem(biezacy);

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "NazwySystemu.h"
+
 // The folder list of the chooser: the chain of folders from the volume's root
 // down to the current folder, then the current folder's subfolders, one level
 // deeper. A double click or Enter on a folder opens it. `Change` follows every
@@ -11,7 +13,8 @@
 // without it.
 //
 // Paths are in Qt's form and end with a separator only at a root ("/",
-// "C:/", "/home/anna/Zestawy").
+// "C:/", "/home/anna/Zestawy"); a name that is not UTF-8 is held as
+// NazwySystemu.h tells, and shown with "�" for each of its stray bytes.
 class ListaFolderow : public QTreeWidget {
     Q_OBJECT
 
@@ -40,6 +43,8 @@ public:
 
 signals:
     void Change();
+    // A folder the user opened cannot be entered; the list stays as it was.
+    void Odmowa(const QString& folder, kwizor::DostepDoFolderu powod);
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -21,8 +21,13 @@ public:
     // Lists the files of `sciezka`; a folder that cannot be read lists none.
     void ustawSciezke(const QString& sciezka);
 
-    // The selected file's name, empty when none is selected.
+    // The selected file's name, empty when none is selected. It is the name
+    // as the system holds it (NazwySystemu.h), which the entry may show
+    // otherwise.
     QString nazwaPliku() const;
+
+    // The position of the file named `nazwa`, -1 when it is not listed.
+    int pozycja(const QString& nazwa) const;
 
     int liczbaPlikow() const { return count(); }
 
@@ -30,6 +35,8 @@ public:
     void zaznacz(int pozycja);
 
 private:
+    static constexpr int RolaNazwy = Qt::UserRole;
+
     void wypisz();
 
     QString sciezka_;

@@ -20,6 +20,8 @@
 #include "PolePytania.h"
 #include "PrzyciskZawijany.h"
 #include "TekstDoPokazania.h"
+#include "NazwySystemu.h"
+#include "SkrotSciezki.h"
 #include "Twipy.h"
 #include "WczytajZestaw.h"
 #include "frmAbout.h"
@@ -122,24 +124,44 @@ void Test::utworzKlawisze() {
 }
 
 bool Test::WczytajIRozpocznij(const QString& sciezka) {
-    kwizor::WynikWczytania wynik = kwizor::WczytajZestaw(std::filesystem::path(sciezka.toStdU16String()));
-    if (!wynik.udane()) {
-        const std::string opis =
-            kwizor::OpisBledu(*wynik.blad, QDir::toNativeSeparators(sciezka).toStdString());
-        QMessageBox okno(QMessageBox::Warning, QStringLiteral("Nie można wczytać zestawu"),
-                         QString::fromStdString(opis), QMessageBox::Ok, this);
+    const auto odmowa = [&](const kwizor::BladWczytania& blad) {
+        QMessageBox okno(QMessageBox::Warning, QStringLiteral("Nie można wczytać zestawu"), {}, QMessageBox::Ok, this);
         okno.setObjectName(QStringLiteral("bladWczytania"));
         okno.setTextFormat(Qt::PlainText);
         okno.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // A path wraps at its separators, but a very deep one would push the
+        // reason out of the box: past about 200 characters the folder loses
+        // its middle, never the file's name, which with the reason is what
+        // the user must see.
+        const QString widoczna = QDir::toNativeSeparators(kwizor::NazwaDoPokazania(sciezka));
+        const QString nazwa = kwizor::SkroconaSciezka(widoczna, okno.fontMetrics(),
+                                                      200 * okno.fontMetrics().averageCharWidth());
+        okno.setText(QString::fromStdString(kwizor::OpisBledu(blad, nazwa.toStdString())));
         kwizor::PokazModalnie(okno);
         return false;
+    };
+    // The table changes only once the new set is on screen; the screen is
+    // put back if showing it fails halfway.
+    const kwizor::WidokTestu poprzedni = Widok();
+    try {
+        const std::filesystem::path plik = kwizor::SciezkaSystemu(sciezka);
+        kwizor::WynikWczytania wynik = wczytaj_ ? wczytaj_(plik) : kwizor::WczytajZestaw(plik);
+        if (!wynik.udane()) return odmowa(*wynik.blad);
+        kwizor::WidokTestu widok = Widok();
+        kwizor::Rozpocznij(widok, wynik.pytania);
+        Pokaz(widok);
+        Pytania = std::move(wynik.pytania);
+        IloscPytan = wynik.IloscPytan;
+        return true;
+    } catch (const std::bad_alloc&) {
+        // Whatever was shown of the new set goes: the quiz on screen is the
+        // one that was there.
+        try {
+            Pokaz(poprzedni);
+        } catch (const std::bad_alloc&) {
+        }
+        return odmowa({kwizor::RodzajBledu::BrakPamieci, 0, {}, {}});
     }
-    Pytania = std::move(wynik.pytania);
-    IloscPytan = wynik.IloscPytan;
-    kwizor::WidokTestu widok = Widok();
-    kwizor::Rozpocznij(widok, Pytania);
-    Pokaz(widok);
-    return true;
 }
 
 void Test::Odp_Click(int Index) {

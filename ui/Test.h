@@ -6,8 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 
 #include "Pytanie.h"
+#include "WczytajZestaw.h"
 #include "WidokTestu.h"
 
 class QLabel;
@@ -34,7 +37,15 @@ public:
     // Loads the set at `sciezka` and starts it at question 1. When the file
     // cannot be used, says why in a modal message box ("bladWczytania"),
     // leaves the quiz on screen exactly as it was and returns false.
+    // The path is in Qt's form, a name that is not UTF-8 held as
+    // NazwySystemu.h tells. Running out of memory is a failed load like any
+    // other.
     bool WczytajIRozpocznij(const QString& sciezka);
+
+    // What loads a set: kwizor::WczytajZestaw, unless a test puts another
+    // loader in its place.
+    using Wczytywanie = std::function<kwizor::WynikWczytania(const std::filesystem::path&)>;
+    void ustawWczytywanie(Wczytywanie wczytaj) { wczytaj_ = std::move(wczytaj); }
 
     // A set named when the program starts (`kwizor PLIK`): loaded exactly as
     // after OK in the chooser, and the chooser's first showing then opens on
@@ -71,6 +82,7 @@ private:
     QPointer<QDialog> wybor_;
     // Where the chooser opens at its first showing; empty: the program's folder.
     QString plikStartowy_;
+    Wczytywanie wczytaj_;
 
     QLabel* Label1 = nullptr;
     QLabel* NumerPytania = nullptr;

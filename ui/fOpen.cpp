@@ -1,6 +1,7 @@
 #include "fOpen.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QMessageBox>
@@ -18,7 +19,10 @@
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
 #include "Okno.h"
+#include "NazwySystemu.h"
+#include "SkrotSciezki.h"
 #include "Twipy.h"
+#include "ZajetyKursor.h"
 
 using kwizor::Piksele;
 
@@ -60,6 +64,7 @@ fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* p
 
     connect(Drive1, &ListaDyskow::Change, this, &fOpen::Drive1_Change);
     connect(Dir1, &ListaFolderow::Change, this, &fOpen::Dir1_Change);
+    connect(Dir1, &ListaFolderow::Odmowa, this, &fOpen::Dir1_Odmowa);
     connect(File1, &QListWidget::itemSelectionChanged, this, &fOpen::wlaczOK);
     connect(Command1, &QPushButton::clicked, this, &fOpen::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &fOpen::Command2_Click);
@@ -132,16 +137,41 @@ void fOpen::changeEvent(QEvent* e) {
 }
 
 void fOpen::Form_Load() {
-    // Straight to the program's folder: its drive follows from it. Only if
-    // that folder cannot be read does the chooser start at its drive's root.
-    if (!Dir1->ustawSciezke(folderProgramu_)) Drive1->ustawDysk(folderProgramu_);
+    // Straight to the program's folder: its drive follows from it. If that
+    // folder cannot be read (or its name could not be found), the chooser
+    // starts at its drive's root, and failing that at the system's root, so
+    // that it never opens on nothing.
+    if (Dir1->ustawSciezke(folderProgramu_)) return;
+    if (!folderProgramu_.isEmpty()) Drive1->ustawDysk(folderProgramu_);
+    if (Dir1->sciezka().isEmpty()) Dir1->ustawSciezke(QDir::rootPath());
 }
 
 void fOpen::PokazPlik(const QString& sciezka) {
-    const QFileInfo plik(sciezka);
-    if (!Dir1->ustawSciezke(plik.absolutePath())) return;
-    const auto znalezione = File1->findItems(plik.fileName(), Qt::MatchExactly);
-    if (!znalezione.isEmpty()) File1->zaznacz(File1->row(znalezione.first()));
+    // By text alone, for a name that is not UTF-8 is not for QFileInfo.
+    const QString pelna = QDir::cleanPath(QDir::isAbsolutePath(sciezka) ? sciezka : QDir::currentPath() + '/' + sciezka);
+    const qsizetype ukosnik = pelna.lastIndexOf('/');
+    if (ukosnik < 0) return;
+    const QString folder = ukosnik == 0 ? QStringLiteral("/") : pelna.left(ukosnik);
+    if (!Dir1->ustawSciezke(folder) && !Dir1->ustawSciezke(folder + '/')) return;
+    File1->zaznacz(File1->pozycja(pelna.mid(ukosnik + 1)));
+}
+
+void fOpen::Dir1_Odmowa(const QString& folder, kwizor::DostepDoFolderu powod) {
+    QString dlaczego;
+    switch (powod) {
+    case kwizor::DostepDoFolderu::BrakUprawnien: dlaczego = QStringLiteral(": brak uprawnień do jego odczytu lub otwarcia."); break;
+    case kwizor::DostepDoFolderu::ZaDlugaSciezka: dlaczego = QStringLiteral(": ścieżka jest za długa."); break;
+    case kwizor::DostepDoFolderu::PetlaDowiazan: dlaczego = QStringLiteral(": dowiązania symboliczne tworzą pętlę."); break;
+    default: dlaczego = QStringLiteral("."); break;
+    }
+    QMessageBox komunikat(QMessageBox::Warning, QStringLiteral("Wybierz folder"), {}, QMessageBox::Ok, this);
+    komunikat.setObjectName(QStringLiteral("brakDostepuDoFolderu"));
+    komunikat.setTextFormat(Qt::PlainText);
+    const QString widoczny = QDir::toNativeSeparators(kwizor::NazwaDoPokazania(folder));
+    komunikat.setText(QStringLiteral("Nie można otworzyć folderu „") +
+                      kwizor::SkroconaSciezka(widoczny, komunikat.fontMetrics(), 200 * komunikat.fontMetrics().averageCharWidth()) +
+                      QStringLiteral("”") + dlaczego);
+    kwizor::PokazModalnie(komunikat);
 }
 
 void fOpen::Drive1_Change() {
@@ -165,6 +195,7 @@ void fOpen::Drive1_Change() {
 }
 
 void fOpen::Dir1_Change() {
+    const kwizor::ZajetyKursor zajety;
     File1->ustawSciezke(Dir1->sciezka());
     if (File1->liczbaPlikow() > 0) File1->zaznacz(0);
     wlaczOK();
@@ -201,6 +232,8 @@ void fOpen::Form_Unload() {
 
 void fOpen::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // A USB stick plugged in or taken out while the chooser was hidden.
+    Drive1->przeczytajPonownie();
     if (pokazany_) return;
     pokazany_ = true;
     Dir1->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "NazwySystemu.h"
 #include "Woluminy.h"
 
 class ListaDyskow;
@@ -31,7 +32,7 @@ public:
     QString Tag() const { return tag_; }
 
     // Moves to the folder of `sciezka` and selects its file there, if the
-    // list holds it. A folder that cannot be shown changes nothing.
+    // list holds it (names as NazwySystemu.h holds them). A folder that cannot be shown changes nothing.
     void PokazPlik(const QString& sciezka);
 
     // True once the window has been closed other than by OK or Anuluj; it is
@@ -58,6 +59,7 @@ private:
     void Form_Load();
     void Drive1_Change();
     void Dir1_Change();
+    void Dir1_Odmowa(const QString& folder, kwizor::DostepDoFolderu powod);
     void Command1_Click();
     void Command2_Click();
     void Form_Unload();

@@ -120,7 +120,7 @@ std::vector<WrogiPlik> Utworz() {
                      if (!e) fs::create_symlink(k / "a.tst", k / "b.tst", e);
                      if (e) throw BrakNaTymSystemie("no symbolic links can be made here: " + e.message());
                      return k / "a.tst";
-                 }, RodzajBledu::BladOdczytu});
+                 }, RodzajBledu::PetlaDowiazan});
     p.push_back({"plik_usuniety_po_wyborze", [](const fs::path& k) {
                      const fs::path sciezka = Zapisz(k / "usuniety.tst", TrzyPytania);
                      fs::remove(sciezka);

@@ -46,7 +46,7 @@ TEST(BrakPamieci, WczytanieKonczySieBledemZKomunikatem) {
     EXPECT_EQ(w.blad->rodzaj, kwizor::RodzajBledu::BrakPamieci);
     EXPECT_TRUE(w.pytania.empty());
     EXPECT_EQ(kwizor::OpisBledu(*w.blad, "zestaw.tst"),
-              "Plik „zestaw.tst”: za mało pamięci, żeby wczytać ten zestaw.");
+              "Nie można wczytać pliku „zestaw.tst”: za mało pamięci, żeby wczytać ten zestaw.");
 }
 
 TEST(BrakPamieci, PoPowrocieSamPamieciTenSamZestawSieWczytuje) {

@@ -235,14 +235,14 @@ protected:
     fs::path katalog_;
 };
 
-TEST_F(PlikTymczasowy, PetlaDowiazanNieJestPlikiem) {
+TEST_F(PlikTymczasowy, PetlaDowiazanMowiDlaczego) {
     std::error_code e;
     fs::create_symlink(katalog_ / "b.tst", katalog_ / "a.tst", e);
     if (!e) fs::create_symlink(katalog_ / "a.tst", katalog_ / "b.tst", e);
     if (e) GTEST_SKIP() << "this system makes no symbolic links here: " << e.message();
     const auto w = kwizor::WczytajZestaw(katalog_ / "a.tst");
     ASSERT_TRUE(w.blad.has_value());
-    EXPECT_EQ(w.blad->rodzaj, RodzajBledu::BladOdczytu);
+    EXPECT_EQ(w.blad->rodzaj, RodzajBledu::PetlaDowiazan);
 }
 
 #ifdef _WIN32
@@ -296,6 +296,13 @@ TEST_F(PlikTymczasowy, PotokJestOdrzucanyBezCzekania) {
     EXPECT_EQ(w.blad->rodzaj, RodzajBledu::NieJestPlikiem);
 }
 
+TEST_F(PlikTymczasowy, ZaDlugaSciezkaMowiDlaczego) {
+    // One name longer than any file system takes.
+    const auto w = kwizor::WczytajZestaw(katalog_ / (std::string(300, 'n') + ".tst"));
+    ASSERT_TRUE(w.blad.has_value());
+    EXPECT_EQ(w.blad->rodzaj, RodzajBledu::ZaDlugaSciezka);
+}
+
 TEST_F(PlikTymczasowy, BrakUprawnien) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const auto plik = katalog_ / "zamkniety.tst";
@@ -327,6 +334,12 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekKomunikatu{"folder", {RodzajBledu::NieJestPlikiem, 0, {}, ""},
                             "Nie można wczytać „C:\\zestawy\\a.tst”: to nie jest zwykły plik (lecz folder, "
                             "urządzenie albo potok)."},
+        PrzypadekKomunikatu{"sciezka_za_dluga", {RodzajBledu::ZaDlugaSciezka, 0, {}, ""},
+                            "Nie można otworzyć pliku „C:\\zestawy\\a.tst”: ścieżka jest za długa."},
+        PrzypadekKomunikatu{"petla_dowiazan", {RodzajBledu::PetlaDowiazan, 0, {}, ""},
+                            "Nie można otworzyć pliku „C:\\zestawy\\a.tst”: dowiązania symboliczne tworzą pętlę."},
+        PrzypadekKomunikatu{"brak_pamieci", {RodzajBledu::BrakPamieci, 0, {}, ""},
+                            "Nie można wczytać pliku „C:\\zestawy\\a.tst”: za mało pamięci, żeby wczytać ten zestaw."},
         PrzypadekKomunikatu{"poza_zakresem", {RodzajBledu::PoprawnaPozaZakresem, 7, {8, 30}, "300"},
                             "W pliku „C:\\zestawy\\a.tst” pytanie nr 7 (wiersz 8, kolumna 30) ma numer poprawnej "
                             "odpowiedzi „300”, a dozwolone są liczby od 0 do 255."},
