@@ -325,6 +325,35 @@ std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8
     return przyrost;
 }
 
+std::size_t DekodujCp1250(std::string_view tekst, char* cel) {
+    auto p = reinterpret_cast<const unsigned char*>(tekst.data());
+    const auto koniec = p + tekst.size();
+    char* const poczatek = cel;
+#if defined(KWIZOR_SSE2)
+    // Sixteen bytes are stored at once and only their ASCII start is kept;
+    // then one letter is decoded and the next sixteen are taken from just
+    // after it. Polish text has a letter every ten bytes or so, so a step
+    // per letter costs less than a loop over bytes.
+    while (koniec - p >= 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), x);
+        const auto maska = static_cast<unsigned>(_mm_movemask_epi8(x));
+        if (maska == 0) {
+            p += 16;
+            cel += 16;
+            continue;
+        }
+        const auto ascii = static_cast<std::size_t>(std::countr_zero(maska));
+        p += ascii;
+        cel += ascii;
+        const ZnakUtf8& z = Cp1250Utf8[*p++ - 0x80];
+        std::memcpy(cel, z.bajty, sizeof z.bajty);
+        cel += z.dlugosc;
+    }
+#endif
+    return static_cast<std::size_t>(cel - poczatek) + ZapiszCp1250JakoUtf8(p, koniec, cel);
+}
+
 char* ZapiszJakoUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8, char* cel, bool zZapasem) {
     auto p = reinterpret_cast<const unsigned char*>(tekst.data());
     const auto koniec = p + tekst.size();

@@ -66,6 +66,7 @@ public:
         if (Unicode(kod_.kodowanie)) {
             if (!przekoduj()) return BrakPamieci();
         }
+        if (kod_.kodowanie == Kodowanie::Windows1250 && !dekoduj()) return BrakPamieci();
         dane = {s_.blok.dane() + s_.poczatek, s_.rozmiar};
         const std::size_t przyrost =
             PrzyrostWUtf8(dane.substr(kod_.poczatekTekstu), kod_.kodowanie, kod_.poprawneUtf8);
@@ -104,6 +105,28 @@ private:
         utf8.rozmiar = PrzekodujNaUtf8(tekst, kod_.kodowanie, utf8.blok.dane());
         std::memset(utf8.blok.dane() + utf8.rozmiar, 0, DopelnienieBloku);
         s_ = std::move(utf8);
+        kod_ = {Kodowanie::Utf8, 0, true};
+        return true;
+    }
+
+    // A Windows-1250 file is turned into UTF-8 at once, in place, in one
+    // stream over its bytes, and from then on read as a valid UTF-8 file:
+    // every byte that matters to the items is ASCII and stays as it was, and
+    // each byte becomes one character, so the places named in messages
+    // (lines, and columns counted in characters) come out the same.
+    bool dekoduj() {
+        const std::string_view tekst(s_.blok.dane() + s_.poczatek, s_.rozmiar);
+        const std::size_t przyrost = PrzyrostWUtf8(tekst, Kodowanie::Windows1250, true);
+        if (przyrost > 0) {
+            // The writing runs sixteen bytes at a step, so it stays that far
+            // behind the reading.
+            const std::size_t odstep = przyrost + 16;
+            if (odstep > s_.poczatek && !zrobMiejsce(odstep)) return false;
+            char* const cel = s_.blok.dane() + s_.poczatek - odstep;
+            s_.rozmiar = DekodujCp1250({s_.blok.dane() + s_.poczatek, s_.rozmiar}, cel);
+            s_.poczatek -= odstep;
+            std::memset(cel + s_.rozmiar, 0, DopelnienieBloku);
+        }
         kod_ = {Kodowanie::Utf8, 0, true};
         return true;
     }
