@@ -123,23 +123,31 @@ WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
         // continuation byte must follow such a lead. Sixteen bytes with
         // anything else go through the general check below.
         // Sixty-four bytes are taken at a step, as four times sixteen.
+        // A byte that is neither ASCII nor a continuation byte must then be
+        // a lead C2..DF: bytes from E0 up are caught by a saturating
+        // subtraction that leaves them above zero, C0 and C1 by a compare.
         std::uint64_t przeniesienie = 0;  // the previous bytes ended with a lead byte
         const __m128i granicaKontynuacji = _mm_set1_epi8(-64);  // 80..BF lie below, as signed bytes
-        const __m128i odLeadu = _mm_set1_epi8(-63), doLeadu = _mm_set1_epi8(-32);  // C2..DF between
+        const __m128i odE0 = _mm_set1_epi8(static_cast<char>(0xDF));
+        const __m128i bezBitu0 = _mm_set1_epi8(static_cast<char>(0xFE));
+        const __m128i c0 = _mm_set1_epi8(static_cast<char>(0xC0));
         for (; koniec - p >= 64; p += 64) {
-            std::uint64_t wysokie = 0, kontynuacje = 0, leady = 0;
+            std::uint64_t wysokie = 0, kontynuacje = 0;
+            __m128i zle = _mm_setzero_si128();
             for (int i = 0; i < 4; ++i) {
                 const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
                 wysokie |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(x))) << (16 * i);
                 kontynuacje |= static_cast<std::uint64_t>(static_cast<unsigned>(
                                    _mm_movemask_epi8(_mm_cmplt_epi8(x, granicaKontynuacji))))
                                << (16 * i);
-                leady |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
-                             _mm_and_si128(_mm_cmpgt_epi8(x, odLeadu), _mm_cmplt_epi8(x, doLeadu)))))
-                         << (16 * i);
+                zle = _mm_or_si128(zle, _mm_or_si128(_mm_subs_epu8(x, odE0),
+                                                     _mm_cmpeq_epi8(_mm_and_si128(x, bezBitu0), c0)));
             }
             if ((wysokie | przeniesienie) == 0) continue;
-            if ((wysokie & ~(kontynuacje | leady)) != 0 || kontynuacje != ((leady << 1) | przeniesienie)) break;
+            const std::uint64_t leady = wysokie & ~kontynuacje;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(zle, _mm_setzero_si128())) != 0xFFFF ||
+                kontynuacje != ((leady << 1) | przeniesienie))
+                break;
             if (leady != 0) w.wielobajtowe = true;
             przeniesienie = leady >> 63;
         }
