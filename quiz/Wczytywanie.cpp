@@ -213,8 +213,7 @@ private:
             std::size_t poOstatnim = 0;
             int k = 0;
             for (; k <= PolaTekstowe && czytnik.czytaj(t[k]); ++k) {
-                const char ostatni = dane_[czytnik.pozycja() - 1];
-                if (ostatni == '\n' || ostatni == '\r') {
+                if (czytnik.poKoncuWiersza()) {
                     ++konce;
                     poOstatnim = czytnik.pozycja();
                 }
