@@ -362,6 +362,34 @@ std::size_t DekodujCp1250(std::string_view tekst, char* cel) {
     return static_cast<std::size_t>(cel - poczatek) + ZapiszCp1250JakoUtf8(p, koniec, cel);
 }
 
+std::size_t DekodujCp1250ZaOdczytem(std::string_view tekst, char* cel, std::size_t& przeczytane) {
+    const char* p = tekst.data();
+    const char* const koniec = p + tekst.size();
+    char* const poczatek = cel;
+#if defined(KWIZOR_SSE2)
+    // As in DekodujCp1250; a step writes at most two bytes more than it
+    // reads, and never further than sixteen bytes ahead.
+    while (koniec - p >= 16 && p - cel >= 48) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), x);
+        const auto maska = static_cast<unsigned>(_mm_movemask_epi8(x));
+        if (maska == 0) {
+            p += 16;
+            cel += 16;
+            continue;
+        }
+        const auto ascii = static_cast<std::size_t>(std::countr_zero(maska));
+        p += ascii;
+        cel += ascii;
+        const ZnakUtf8& z = Cp1250Utf8[static_cast<unsigned char>(*p++) - 0x80];
+        std::memcpy(cel, z.bajty, sizeof z.bajty);
+        cel += z.dlugosc;
+    }
+#endif
+    przeczytane = static_cast<std::size_t>(p - tekst.data());
+    return static_cast<std::size_t>(cel - poczatek);
+}
+
 char* ZapiszJakoUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8, char* cel, bool zZapasem) {
     auto p = reinterpret_cast<const unsigned char*>(tekst.data());
     const auto koniec = p + tekst.size();

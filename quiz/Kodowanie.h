@@ -41,6 +41,12 @@ std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8
 // works in steps of up to sixteen bytes.
 std::size_t DekodujCp1250(std::string_view tekst, char* cel);
 
+// As DekodujCp1250 without knowing the growth beforehand: decodes from the
+// start of `tekst` to `cel`, which lies at least 48 bytes before it, for as
+// long as the writing stays that far behind the reading. Returns how many
+// bytes it wrote; `przeczytane` is how many of `tekst` it decoded.
+std::size_t DekodujCp1250ZaOdczytem(std::string_view tekst, char* cel, std::size_t& przeczytane);
+
 // Writes `tekst` (Windows-1250 or UTF-8) as UTF-8 at `cel` and returns the
 // end of what it wrote. `cel` may lie before or at the text itself, and then
 // the text is read before it is overwritten, provided the room ahead lasts:

@@ -114,19 +114,31 @@ private:
     // every byte that matters to the items is ASCII and stays as it was, and
     // each byte becomes one character, so the places named in messages
     // (lines, and columns counted in characters) come out the same.
+    // The UTF-8 is written from the start of the block, into the room left
+    // before the file's bytes; only if the letters outgrow it is the growth
+    // of the rest counted and the rest moved up.
     bool dekoduj() {
-        const std::string_view tekst(s_.blok.dane() + s_.poczatek, s_.rozmiar);
-        const std::size_t przyrost = PrzyrostWUtf8(tekst, Kodowanie::Windows1250, true);
-        if (przyrost > 0) {
+        char* d = s_.blok.dane();
+        std::size_t przeczytane = 0;
+        std::size_t n = DekodujCp1250ZaOdczytem({d + s_.poczatek, s_.rozmiar}, d, przeczytane);
+        if (przeczytane < s_.rozmiar) {
+            const std::size_t dlugosc = s_.rozmiar - przeczytane;
+            std::size_t reszta = s_.poczatek + przeczytane;
             // The writing runs sixteen bytes at a step, so it stays that far
             // behind the reading.
-            const std::size_t odstep = przyrost + 16;
-            if (odstep > s_.poczatek && !zrobMiejsce(odstep)) return false;
-            char* const cel = s_.blok.dane() + s_.poczatek - odstep;
-            s_.rozmiar = DekodujCp1250({s_.blok.dane() + s_.poczatek, s_.rozmiar}, cel);
-            s_.poczatek -= odstep;
-            std::memset(cel + s_.rozmiar, 0, DopelnienieBloku);
+            const std::size_t potrzebne =
+                n + PrzyrostWUtf8({d + reszta, dlugosc}, Kodowanie::Windows1250, true) + 16;
+            if (reszta < potrzebne) {
+                if (!s_.blok.zmien(potrzebne + dlugosc + DopelnienieBloku)) return false;
+                d = s_.blok.dane();
+                std::memmove(d + potrzebne, d + reszta, dlugosc);
+                reszta = potrzebne;
+            }
+            n += DekodujCp1250({d + reszta, dlugosc}, d + n);
         }
+        s_.poczatek = 0;
+        s_.rozmiar = n;
+        std::memset(d + n, 0, DopelnienieBloku);
         kod_ = {Kodowanie::Utf8, 0, true};
         return true;
     }
