@@ -56,6 +56,16 @@ constexpr std::array<ZnakUtf8, 128> Cp1250Utf8 = [] {
     return t;
 }();
 
+// The same as four bytes each, the last one the length, so that a letter is
+// written with one store (its fourth byte lands where the next write goes).
+constexpr std::array<std::array<char, 4>, 128> Cp1250Utf8Slowa = [] {
+    std::array<std::array<char, 4>, 128> t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = {Cp1250Utf8[i].bajty[0], Cp1250Utf8[i].bajty[1], Cp1250Utf8[i].bajty[2],
+                static_cast<char>(Cp1250Utf8[i].dlugosc)};
+    return t;
+}();
+
 // Length of the valid UTF-8 sequence at `p`, or 0 if the bytes there are not
 // one (overlong forms, surrogates and values past U+10FFFF are not).
 std::size_t DlugoscSekwencji(const unsigned char* p, const unsigned char* koniec) {
@@ -381,9 +391,9 @@ std::size_t DekodujCp1250ZaOdczytem(std::string_view tekst, char* cel, std::size
         const auto ascii = static_cast<std::size_t>(std::countr_zero(maska));
         p += ascii;
         cel += ascii;
-        const ZnakUtf8& z = Cp1250Utf8[static_cast<unsigned char>(*p++) - 0x80];
-        std::memcpy(cel, z.bajty, sizeof z.bajty);
-        cel += z.dlugosc;
+        const std::array<char, 4>& z = Cp1250Utf8Slowa[static_cast<unsigned char>(*p++) - 0x80];
+        std::memcpy(cel, z.data(), z.size());
+        cel += static_cast<unsigned char>(z[3]);
     }
 #endif
     przeczytane = static_cast<std::size_t>(p - tekst.data());
