@@ -343,43 +343,19 @@ std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8
     return przyrost;
 }
 
-std::size_t DekodujCp1250(std::string_view tekst, char* cel) {
-    auto p = reinterpret_cast<const unsigned char*>(tekst.data());
-    const auto koniec = p + tekst.size();
-    char* const poczatek = cel;
-#if defined(KWIZOR_SSE2)
-    // Sixteen bytes are stored at once and only their ASCII start is kept;
-    // then one letter is decoded and the next sixteen are taken from just
-    // after it. Polish text has a letter every ten bytes or so, so a step
-    // per letter costs less than a loop over bytes.
-    while (koniec - p >= 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), x);
-        const auto maska = static_cast<unsigned>(_mm_movemask_epi8(x));
-        if (maska == 0) {
-            p += 16;
-            cel += 16;
-            continue;
-        }
-        const auto ascii = static_cast<std::size_t>(std::countr_zero(maska));
-        p += ascii;
-        cel += ascii;
-        const ZnakUtf8& z = Cp1250Utf8[*p++ - 0x80];
-        std::memcpy(cel, z.bajty, sizeof z.bajty);
-        cel += z.dlugosc;
-    }
-#endif
-    return static_cast<std::size_t>(cel - poczatek) + ZapiszCp1250JakoUtf8(p, koniec, cel);
-}
+namespace {
 
-std::size_t DekodujCp1250ZaOdczytem(std::string_view tekst, char* cel, std::size_t& przeczytane) {
-    const char* p = tekst.data();
-    const char* const koniec = p + tekst.size();
-    char* const poczatek = cel;
+// Decodes the Windows-1250 bytes from `p` to `cel`, which lies before them,
+// for as long as the writing stays `odstep` (at least sixteen) bytes behind
+// the reading and sixteen bytes are left. Sixteen bytes are stored at once
+// and only their ASCII start is kept; then one letter is written, with one
+// four-byte store, and the next sixteen are taken from just after it. Polish
+// text has a letter every ten bytes or so, so a step per letter costs less
+// than a loop over bytes. A step writes at most two bytes more than it reads.
+void KrokiCp1250([[maybe_unused]] const char*& p, [[maybe_unused]] const char* koniec,
+                 [[maybe_unused]] char*& cel, [[maybe_unused]] std::ptrdiff_t odstep) {
 #if defined(KWIZOR_SSE2)
-    // As in DekodujCp1250; a step writes at most two bytes more than it
-    // reads, and never further than sixteen bytes ahead.
-    while (koniec - p >= 16 && p - cel >= 48) {
+    while (koniec - p >= 16 && p - cel >= odstep) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), x);
         const auto maska = static_cast<unsigned>(_mm_movemask_epi8(x));
@@ -396,6 +372,24 @@ std::size_t DekodujCp1250ZaOdczytem(std::string_view tekst, char* cel, std::size
         cel += static_cast<unsigned char>(z[3]);
     }
 #endif
+}
+
+}  // namespace
+
+std::size_t DekodujCp1250(std::string_view tekst, char* cel) {
+    const char* p = tekst.data();
+    const char* const koniec = p + tekst.size();
+    char* const poczatek = cel;
+    KrokiCp1250(p, koniec, cel, 16);
+    auto reszta = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<std::size_t>(cel - poczatek) +
+           ZapiszCp1250JakoUtf8(reszta, reinterpret_cast<const unsigned char*>(koniec), cel);
+}
+
+std::size_t DekodujCp1250ZaOdczytem(std::string_view tekst, char* cel, std::size_t& przeczytane) {
+    const char* p = tekst.data();
+    char* const poczatek = cel;
+    KrokiCp1250(p, p + tekst.size(), cel, 48);
     przeczytane = static_cast<std::size_t>(p - tekst.data());
     return static_cast<std::size_t>(cel - poczatek);
 }
