@@ -59,11 +59,16 @@ public:
 
     std::size_t pozycja() const { return poz_; }
 
+    // True when the last item read ended with a line break (and not with a
+    // comma or the end of the file).
+    bool poKoncuWiersza() const { return poKoncuWiersza_; }
+
 private:
     std::string_view dane_;
     std::size_t poz_;
     bool unicode_;
     std::size_t poczatekPozycji_ = 0;
+    bool poKoncuWiersza_ = false;
 
     // Length of a space, tab or byte order mark at `i`; 0 if none is there.
     std::size_t odstep(std::size_t i) const {
@@ -133,12 +138,15 @@ inline bool CzytnikPozycji::czytaj(std::string_view& tekst) {
     const char* const d = dane_.data();
     const std::size_t n = dane_.size();
     std::size_t i = poz_;
-    while (i < n) {
-        const std::size_t m = odstep(i);
-        if (m == 0) break;
-        i += m;
+    // Nearly every item starts at once with a visible ASCII character.
+    if (i >= n || static_cast<signed char>(d[i]) <= ' ') {
+        while (i < n) {
+            const std::size_t m = odstep(i);
+            if (m == 0) break;
+            i += m;
+        }
+        if (i == n) return false;
     }
-    if (i == n) return false;
     poczatekPozycji_ = i;
 
     if (d[i] == '"') {
@@ -160,6 +168,7 @@ inline bool CzytnikPozycji::czytaj(std::string_view& tekst) {
     }
 
     // Take the delimiter: a comma, or one line break (CR LF counts as one).
+    poKoncuWiersza_ = i < n && d[i] != ',';
     if (i < n) i += (d[i] == '\r' && i + 1 < n && d[i + 1] == '\n') ? 2 : 1;
     poz_ = i;
     return true;

@@ -56,6 +56,16 @@ constexpr std::array<ZnakUtf8, 128> Cp1250Utf8 = [] {
     return t;
 }();
 
+// The same as four bytes each, the last one the length, so that a letter is
+// written with one store (its fourth byte lands where the next write goes).
+constexpr std::array<std::array<char, 4>, 128> Cp1250Utf8Slowa = [] {
+    std::array<std::array<char, 4>, 128> t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = {Cp1250Utf8[i].bajty[0], Cp1250Utf8[i].bajty[1], Cp1250Utf8[i].bajty[2],
+                static_cast<char>(Cp1250Utf8[i].dlugosc)};
+    return t;
+}();
+
 // Length of the valid UTF-8 sequence at `p`, or 0 if the bytes there are not
 // one (overlong forms, surrogates and values past U+10FFFF are not).
 std::size_t DlugoscSekwencji(const unsigned char* p, const unsigned char* koniec) {
@@ -123,23 +133,31 @@ WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
         // continuation byte must follow such a lead. Sixteen bytes with
         // anything else go through the general check below.
         // Sixty-four bytes are taken at a step, as four times sixteen.
+        // A byte that is neither ASCII nor a continuation byte must then be
+        // a lead C2..DF: bytes from E0 up are caught by a saturating
+        // subtraction that leaves them above zero, C0 and C1 by a compare.
         std::uint64_t przeniesienie = 0;  // the previous bytes ended with a lead byte
         const __m128i granicaKontynuacji = _mm_set1_epi8(-64);  // 80..BF lie below, as signed bytes
-        const __m128i odLeadu = _mm_set1_epi8(-63), doLeadu = _mm_set1_epi8(-32);  // C2..DF between
+        const __m128i odE0 = _mm_set1_epi8(static_cast<char>(0xDF));
+        const __m128i bezBitu0 = _mm_set1_epi8(static_cast<char>(0xFE));
+        const __m128i c0 = _mm_set1_epi8(static_cast<char>(0xC0));
         for (; koniec - p >= 64; p += 64) {
-            std::uint64_t wysokie = 0, kontynuacje = 0, leady = 0;
+            std::uint64_t wysokie = 0, kontynuacje = 0;
+            __m128i zle = _mm_setzero_si128();
             for (int i = 0; i < 4; ++i) {
                 const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
                 wysokie |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(x))) << (16 * i);
                 kontynuacje |= static_cast<std::uint64_t>(static_cast<unsigned>(
                                    _mm_movemask_epi8(_mm_cmplt_epi8(x, granicaKontynuacji))))
                                << (16 * i);
-                leady |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(
-                             _mm_and_si128(_mm_cmpgt_epi8(x, odLeadu), _mm_cmplt_epi8(x, doLeadu)))))
-                         << (16 * i);
+                zle = _mm_or_si128(zle, _mm_or_si128(_mm_subs_epu8(x, odE0),
+                                                     _mm_cmpeq_epi8(_mm_and_si128(x, bezBitu0), c0)));
             }
             if ((wysokie | przeniesienie) == 0) continue;
-            if ((wysokie & ~(kontynuacje | leady)) != 0 || kontynuacje != ((leady << 1) | przeniesienie)) break;
+            const std::uint64_t leady = wysokie & ~kontynuacje;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(zle, _mm_setzero_si128())) != 0xFFFF ||
+                kontynuacje != ((leady << 1) | przeniesienie))
+                break;
             if (leady != 0) w.wielobajtowe = true;
             przeniesienie = leady >> 63;
         }
@@ -323,6 +341,57 @@ std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8
         }
     }
     return przyrost;
+}
+
+namespace {
+
+// Decodes the Windows-1250 bytes from `p` to `cel`, which lies before them,
+// for as long as the writing stays `odstep` (at least sixteen) bytes behind
+// the reading and sixteen bytes are left. Sixteen bytes are stored at once
+// and only their ASCII start is kept; then one letter is written, with one
+// four-byte store, and the next sixteen are taken from just after it. Polish
+// text has a letter every ten bytes or so, so a step per letter costs less
+// than a loop over bytes. A step writes at most two bytes more than it reads.
+void KrokiCp1250([[maybe_unused]] const char*& p, [[maybe_unused]] const char* koniec,
+                 [[maybe_unused]] char*& cel, [[maybe_unused]] std::ptrdiff_t odstep) {
+#if defined(KWIZOR_SSE2)
+    while (koniec - p >= 16 && p - cel >= odstep) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), x);
+        const auto maska = static_cast<unsigned>(_mm_movemask_epi8(x));
+        if (maska == 0) {
+            p += 16;
+            cel += 16;
+            continue;
+        }
+        const auto ascii = static_cast<std::size_t>(std::countr_zero(maska));
+        p += ascii;
+        cel += ascii;
+        const std::array<char, 4>& z = Cp1250Utf8Slowa[static_cast<unsigned char>(*p++) - 0x80];
+        std::memcpy(cel, z.data(), z.size());
+        cel += static_cast<unsigned char>(z[3]);
+    }
+#endif
+}
+
+}  // namespace
+
+std::size_t DekodujCp1250(std::string_view tekst, char* cel) {
+    const char* p = tekst.data();
+    const char* const koniec = p + tekst.size();
+    char* const poczatek = cel;
+    KrokiCp1250(p, koniec, cel, 16);
+    auto reszta = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<std::size_t>(cel - poczatek) +
+           ZapiszCp1250JakoUtf8(reszta, reinterpret_cast<const unsigned char*>(koniec), cel);
+}
+
+std::size_t DekodujCp1250ZaOdczytem(std::string_view tekst, char* cel, std::size_t& przeczytane) {
+    const char* p = tekst.data();
+    char* const poczatek = cel;
+    KrokiCp1250(p, p + tekst.size(), cel, 48);
+    przeczytane = static_cast<std::size_t>(p - tekst.data());
+    return static_cast<std::size_t>(cel - poczatek);
 }
 
 char* ZapiszJakoUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8, char* cel, bool zZapasem) {

@@ -34,6 +34,19 @@ void DopiszJakoUtf8(std::string& cel, std::string_view tekst, Kodowanie k, bool 
 // sequences) it becomes as UTF-8; 0 for valid UTF-8.
 std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8);
 
+// Writes the Windows-1250 `tekst` as UTF-8 at `cel` and returns how many
+// bytes it wrote (its length plus PrzyrostWUtf8). `cel` may lie before the
+// text itself, which is then read before it is overwritten, provided `cel`
+// starts at least sixteen plus PrzyrostWUtf8 bytes before it: the writing
+// works in steps of up to sixteen bytes.
+std::size_t DekodujCp1250(std::string_view tekst, char* cel);
+
+// As DekodujCp1250 without knowing the growth beforehand: decodes from the
+// start of `tekst` to `cel`, which lies at least 48 bytes before it, for as
+// long as the writing stays that far behind the reading. Returns how many
+// bytes it wrote; `przeczytane` is how many of `tekst` it decoded.
+std::size_t DekodujCp1250ZaOdczytem(std::string_view tekst, char* cel, std::size_t& przeczytane);
+
 // Writes `tekst` (Windows-1250 or UTF-8) as UTF-8 at `cel` and returns the
 // end of what it wrote. `cel` may lie before or at the text itself, and then
 // the text is read before it is overwritten, provided the room ahead lasts:

@@ -49,8 +49,10 @@ WynikWczytania BrakPamieci() {
 // from the start of the block: the texts take less room than the items
 // they come from (no quotes, no commas), so the writing never catches up
 // with the reading, and the bytes of the question being read are still as
-// in the file when a place in it has to be named. A Windows-1250 text grows
-// as it is decoded; the room it needs was left before the file's bytes.
+// in the file when a place in it has to be named. A Windows-1250 file is
+// first decoded into UTF-8 as a whole (see dekoduj), so that the texts
+// are copied alike; only a marked UTF-8 file with broken sequences has its
+// texts grow as they are written.
 //
 // Reading stops at the first question that cannot be stored: incomplete, a
 // number beyond 16 bits, or one past the 32,767 a set can hold. The
@@ -66,6 +68,7 @@ public:
         if (Unicode(kod_.kodowanie)) {
             if (!przekoduj()) return BrakPamieci();
         }
+        if (kod_.kodowanie == Kodowanie::Windows1250 && !dekoduj()) return BrakPamieci();
         dane = {s_.blok.dane() + s_.poczatek, s_.rozmiar};
         const std::size_t przyrost =
             PrzyrostWUtf8(dane.substr(kod_.poczatekTekstu), kod_.kodowanie, kod_.poprawneUtf8);
@@ -104,6 +107,48 @@ private:
         utf8.rozmiar = PrzekodujNaUtf8(tekst, kod_.kodowanie, utf8.blok.dane());
         std::memset(utf8.blok.dane() + utf8.rozmiar, 0, DopelnienieBloku);
         s_ = std::move(utf8);
+        kod_ = {Kodowanie::Utf8, 0, true};
+        return true;
+    }
+
+    // A Windows-1250 file is turned into UTF-8 at once, in place, in one
+    // stream over its bytes, and from then on read as a valid UTF-8 file:
+    // every byte that matters to the items is ASCII and stays as it was, and
+    // each byte becomes one character, so the places named in messages
+    // (lines, and columns counted in characters) come out the same.
+    // The UTF-8 is written into the room left before the file's bytes, from
+    // as far back as the growth of the first 64 KB, taken for the whole
+    // file with a margin, says it needs: pages that the writing does not
+    // reach stay untouched. If the letters outgrow that room after all,
+    // the growth of the rest is counted and the rest moved up.
+    bool dekoduj() {
+        char* d = s_.blok.dane();
+        const std::size_t probka = std::min<std::size_t>(s_.rozmiar, 65536);
+        std::size_t szacunek = 64;
+        if (probka > 0)
+            szacunek += PrzyrostWUtf8({d + s_.poczatek, probka}, Kodowanie::Windows1250, true) * 9 / 8 *
+                        (s_.rozmiar / probka + 1);
+        const std::size_t start = s_.poczatek > szacunek ? s_.poczatek - szacunek : 0;
+        std::size_t przeczytane = 0;
+        std::size_t n = DekodujCp1250ZaOdczytem({d + s_.poczatek, s_.rozmiar}, d + start, przeczytane);
+        if (przeczytane < s_.rozmiar) {
+            const std::size_t dlugosc = s_.rozmiar - przeczytane;
+            std::size_t reszta = s_.poczatek + przeczytane;
+            // The writing runs sixteen bytes at a step, so it stays that far
+            // behind the reading.
+            const std::size_t potrzebne =
+                start + n + PrzyrostWUtf8({d + reszta, dlugosc}, Kodowanie::Windows1250, true) + 16;
+            if (reszta < potrzebne) {
+                if (!s_.blok.zmien(potrzebne + dlugosc + DopelnienieBloku)) return false;
+                d = s_.blok.dane();
+                std::memmove(d + potrzebne, d + reszta, dlugosc);
+                reszta = potrzebne;
+            }
+            n += DekodujCp1250({d + reszta, dlugosc}, d + start + n);
+        }
+        s_.poczatek = start;
+        s_.rozmiar = n;
+        std::memset(d + start + n, 0, DopelnienieBloku);
         kod_ = {Kodowanie::Utf8, 0, true};
         return true;
     }
@@ -190,8 +235,7 @@ private:
             std::size_t poOstatnim = 0;
             int k = 0;
             for (; k <= PolaTekstowe && czytnik.czytaj(t[k]); ++k) {
-                const char ostatni = dane_[czytnik.pozycja() - 1];
-                if (ostatni == '\n' || ostatni == '\r') {
+                if (czytnik.poKoncuWiersza()) {
                     ++konce;
                     poOstatnim = czytnik.pozycja();
                 }

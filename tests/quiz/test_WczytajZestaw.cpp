@@ -546,3 +546,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
+
+namespace {
+
+// A Windows-1250 file is decoded in place into the room left before its
+// bytes, as far back as the growth of its first 64 KB suggests; a file
+// whose letters come later, or thicker, outgrows that room and takes the
+// slower path. Both give the same texts, and places after the letters stay
+// right (columns count characters, not bytes of UTF-8).
+TEST(WczytajZestawCp1250, TekstyGdyLiteryPrzerastajaMiejsce) {
+    // Each Polish letter in Windows-1250 and UTF-8.
+    const std::pair<const char*, const char*> litery[] = {
+        {"\xB9", "ą"}, {"\xE6", "ć"}, {"\xEA", "ę"}, {"\xB3", "ł"}, {"\xF1", "ń"}, {"\xF3", "ó"},
+        {"\x9C", "ś"}, {"\x9F", "ź"}, {"\xBF", "ż"}, {"\x8C", "Ś"}, {"\x8F", "Ź"}, {"\xAF", "Ż"},
+    };
+    for (const std::size_t asciiNaPoczatku : {std::size_t{0}, std::size_t{70000}}) {
+        std::string plik, oczekiwane;
+        std::vector<std::string> tresci;
+        std::size_t i = 0;
+        for (; plik.size() < asciiNaPoczatku; ++i) {
+            tresci.push_back("pytanie " + std::to_string(i));
+            plik += tresci.back() + ",a,b,c,d,1\r\n";
+        }
+        for (std::size_t k = 0; k < 3000; ++k, ++i) {
+            std::string cp, utf8;
+            for (std::size_t j = 0; j < 20 + k % 17; ++j) {
+                const auto& l = litery[(j * 7 + k) % std::size(litery)];
+                cp += l.first;
+                utf8 += l.second;
+            }
+            plik += cp + ",a,b,c,d,1\r\n";
+            tresci.push_back(utf8);
+        }
+        plik += "\xF3,a,b,c,d,300\r\n";  // "ó"
+        SCOPED_TRACE("ASCII na początku: " + std::to_string(asciiNaPoczatku));
+        const auto w = kwizor::WczytajZestawZDanych(plik);
+        EXPECT_EQ(w.kodowanie, Kodowanie::Windows1250);
+        ASSERT_TRUE(w.blad);
+        EXPECT_EQ(w.blad->rodzaj, RodzajBledu::PoprawnaPozaZakresem);
+        EXPECT_EQ(w.blad->miejsce.wiersz, static_cast<int>(tresci.size() + 1));
+        EXPECT_EQ(w.blad->miejsce.kolumna, 11);
+        const auto bez = kwizor::WczytajZestawZDanych(plik.substr(0, plik.rfind("\xF3,")));
+        ASSERT_FALSE(bez.blad);
+        ASSERT_EQ(bez.IloscPytan, static_cast<int>(tresci.size()));
+        for (std::size_t n = 0; n < tresci.size(); ++n) {
+            ASSERT_EQ(bez.pytania[n + 1].Tresc, tresci[n]) << "pytanie " << n + 1;
+            ASSERT_EQ(bez.pytania[n + 1].Odp4, "d");
+        }
+    }
+}
+
+}  // namespace
