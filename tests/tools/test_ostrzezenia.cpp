@@ -31,7 +31,12 @@ const fs::path Ciche = Zrodla / "tests/tools/dane/ciche";
 
 WynikProcesu Sprawdz(std::vector<std::string> argumenty, const fs::path& katalog = Zrodla) {
     argumenty.insert(argumenty.begin(), KWIZOR_CHECK);
-    return Uruchom(argumenty, katalog, 120);
+    WynikProcesu w = Uruchom(argumenty, katalog, 120);
+#ifdef _WIN32
+    // The console's text mode ends lines with CR LF; the expected lines end in LF.
+    std::erase(w.wyjscie, '\r');
+#endif
+    return w;
 }
 
 std::vector<std::string> Wiersze(const std::string& tekst) {
@@ -242,6 +247,9 @@ bool BezpiecznyDlaTerminala(const std::string& s) {
 // A crafted file name and crafted texts reach the terminal only escaped,
 // in the summary, the warnings, the refusal and the proofreading view.
 TEST(KwizorCheckOstrzezenia, ZnakiSterujaceTylkoWidoczne) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows nie pozwala na znaki sterujące w nazwach plików";
+#endif
     const fs::path katalog = fs::temp_directory_path() / ("kwizor-ostrzezenia-" + std::to_string(::getpid()));
     fs::create_directories(katalog);
     const std::string nazwa = "zestaw\x1b[31m\x1b]0;tytul\x07\t\x9b.tst";
