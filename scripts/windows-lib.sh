@@ -17,6 +17,11 @@ win_qt_options=(
     -DFEATURE_directwrite3=OFF
     -DFEATURE_testlib=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON
 )
+# Needed only for this source to build at all: with the opengl feature off,
+# Qt 6.4 still turns on dynamic OpenGL for Windows and its platform plugin
+# then fails to compile; -no-opengl of Qt's configure says the same. No Qt was
+# ever built without it, so it stays out of the cache's name.
+win_qt_build_fixes=(-DINPUT_opengl=no -DFEATURE_opengl_dynamic=OFF -DFEATURE_dynamicgl=OFF)
 win_qt_id=$(printf '%s\n' "$win_qt_version" "${win_qt_options[@]}" | sha1sum | cut -c1-10)
 win_qt=$win_cache/qt-$win_qt_version-$win_qt_id
 
@@ -72,7 +77,7 @@ windows_qt() {
         -DCMAKE_TOOLCHAIN_FILE="$win_toolchain" \
         -DCMAKE_INSTALL_PREFIX="$win_qt" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        "${win_qt_options[@]}"
+        "${win_qt_options[@]}" "${win_qt_build_fixes[@]}"
     cmake --build "$build" -j"$win_jobs"
     cmake --install "$build"
     touch "$win_qt/.kwizor-ready"
@@ -107,7 +112,11 @@ win_deps() {
 # run: with a cold wineserver Wine's background services hold a test's
 # output open and ctest waits for ever. No Mono or Gecko is offered.
 win_wine() {
-    export WINEPREFIX=$win_cache/wine
+    win_wine_prefix "$win_cache/wine"
+}
+
+win_wine_prefix() {
+    export WINEPREFIX=$1
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEARCH=win64
@@ -144,16 +153,23 @@ windows_core() {
     win_polska_nazwa "$dir"
 }
 
-# kwizor-check.exe on a set with a Polish file name gives the same JSON as
-# the Linux build, under the Polish (1250) and the Western (1252) code page;
-# the test of that case runs under both too.
-win_polska_nazwa() {
-    local dir=$1 linux=$root/build/test-normal/tools/kwizor-check
+# The Linux kwizor-check, the reference the Windows results are compared with.
+win_linux_check() {
+    local linux=$root/build/test-normal/tools/kwizor-check
     if [ ! -x "$linux" ]; then
         linux=$root/build/linux-check/tools/kwizor-check
         cmake -S "$root" -B "$root/build/linux-check" -DKWIZOR_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
         cmake --build "$root/build/linux-check" -j"$win_jobs" --target kwizor-check >/dev/null
     fi
+    echo "$linux"
+}
+
+# kwizor-check.exe on a set with a Polish file name gives the same JSON as
+# the Linux build, under the Polish (1250) and the Western (1252) code page;
+# the test of that case runs under both too.
+win_polska_nazwa() {
+    local dir=$1 linux
+    linux=$(win_linux_check)
     local tmp nazwa="Zażółć gęślą.tst" l strona
     tmp=$(mktemp -d)
     cp "$root/tests/quiz/dane/trzy_cp1250.tst" "$tmp/$nazwa"
@@ -258,4 +274,93 @@ windows_zip() {
     (cd "$dir/paczka" && zip -q -X -r "$dir/$nazwa.zip" "$nazwa")
     echo "Gotowe: $dir/$nazwa.zip"
     unzip -l "$dir/$nazwa.zip"
+}
+
+# The zip as a learner gets it: unpacked into a fresh Wine prefix, kwizor.exe
+# starts, the chooser opens on the sample sets next to it, the first of them
+# plays to the end by keys 1-4 (each right answer changes the window, a key
+# after the last changes nothing), and F12 ends the program with exit code 0.
+# A picture of each step goes to build/windows/proba, for a person to look at.
+windows_proba() {
+    local dir=$root/build/windows zip tmp obrazy=$root/build/windows/proba
+    zip=$(ls "$dir"/kwizor-*-windows-x64.zip)
+    tmp=$(mktemp -d)
+    rm -rf "$obrazy" && mkdir -p "$obrazy"
+    unzip -q "$zip" -d "$tmp"
+    local folder
+    folder=$(find "$tmp" -mindepth 1 -maxdepth 1 -type d -name 'kwizor-*')
+    local pierwszy
+    pierwszy=$(cd "$folder" && LC_ALL=C ls -1 -- *.tst | head -n1)
+    local -a poprawne
+    mapfile -t poprawne < <("$(win_linux_check)" --json "$folder/$pierwszy" | grep -o '"Poprawna":[0-9]*' | cut -d: -f2)
+    echo "== Próba paczki w świeżym prefiksie Wine: $pierwszy, ${#poprawne[@]} pytań =="
+    win_xvfb
+    win_wine_prefix "$tmp/prefix"
+    trap 'wineserver -k 2>/dev/null || true; kill "$win_xvfb_pid" 2>/dev/null || true' EXIT
+    (cd "$folder" && LC_ALL=pl_PL.UTF-8 wine kwizor.exe; echo $? >"$tmp/kod") &
+    local okno wybor
+    okno=$(win_czekaj_na_okno "Test wiedzy o Trelomir") || return 1
+    win_zrzut "$okno" "$obrazy/1-start.png"
+    xdotool windowfocus --sync "$okno" key ctrl+o
+    wybor=$(win_czekaj_na_okno "Wybierz zestaw pytań") || return 1
+    win_zrzut "$wybor" "$obrazy/2-wybor.png"
+    # The chooser opens on the folder list with the first set chosen and has
+    # no default button: Tab to OK (folders, sets, drives, OK) and press it.
+    xdotool windowfocus --sync "$wybor" key Tab Tab Tab space
+    local i
+    for i in $(seq 50); do
+        xdotool search --onlyvisible --name "^Wybierz zestaw pytań$" >/dev/null 2>&1 || break
+        sleep 0.2
+    done
+    sleep 1
+    win_zrzut "$okno" "$obrazy/3-pytanie-1.png"
+    local n=0 p przed="$obrazy/3-pytanie-1.png" po
+    for p in "${poprawne[@]}"; do
+        n=$((n + 1))
+        xdotool windowfocus --sync "$okno" key "$p"
+        sleep 0.7
+        po=$obrazy/4-po-odpowiedzi-$n.png
+        win_zrzut "$okno" "$po"
+        if cmp -s "$przed" "$po"; then
+            echo "Odpowiedź nr $n (klawisz $p) nie zmieniła okna: zestaw się nie wczytał albo klawisz nie działa" >&2
+            return 1
+        fi
+        przed=$po
+    done
+    xdotool windowfocus --sync "$okno" key 1
+    sleep 0.7
+    win_zrzut "$okno" "$obrazy/5-po-koncu.png"
+    if ! cmp -s "$przed" "$obrazy/5-po-koncu.png"; then
+        echo "Klawisz po ostatnim pytaniu zmienił okno: przyciski nie wyłączyły się" >&2
+        return 1
+    fi
+    xdotool windowfocus --sync "$okno" key F12
+    for i in $(seq 100); do [ -f "$tmp/kod" ] && break; sleep 0.2; done
+    if [ "$(cat "$tmp/kod" 2>/dev/null)" != 0 ]; then
+        echo "kwizor.exe nie zakończył się po F12 z kodem 0 (kod: $(cat "$tmp/kod" 2>/dev/null || echo brak))" >&2
+        return 1
+    fi
+    echo "Paczka działa w świeżym prefiksie: wybór, ${#poprawne[@]} odpowiedzi klawiszami, F12 z kodem 0. Obrazy: $obrazy"
+    wineserver -k 2>/dev/null || true
+    rm -rf "$tmp"
+}
+
+# Waits for a visible window with exactly this title and prints its id.
+win_czekaj_na_okno() {
+    local id
+    for _ in $(seq 150); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { sleep 0.5; echo "$id"; return; }
+        sleep 0.2
+    done
+    echo "Okno „$1” nie pokazało się" >&2
+    return 1
+}
+
+# A picture of one window, as PNG.
+win_zrzut() {
+    # xwdtopnm cannot read from a pipe.
+    xwd -silent -id "$1" >"$2.xwd"
+    xwdtopnm "$2.xwd" 2>/dev/null | pnmtopng >"$2"
+    rm -f "$2.xwd"
 }
