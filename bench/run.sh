@@ -39,13 +39,16 @@ echo "   MB/s liczone dla wczytania; mediany z 9 powtórzeń na przemian)"
 
 : >"$tmp/pusty.tst"
 # kwizor-check exits 1 for a refused file (the empty one): not an error here.
+# Only the load is counted (WczytajZestaw and what it calls): kwizor-check
+# also looks for warnings in the file, which is not the loader's work.
 instrukcje() {
-    { valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null || true; } |
+    { valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='kwizor::WczytajZestaw(*' "$@" 2>&1 >/dev/null ||
+        true; } |
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 pusty_ir=$(instrukcje "$check" "$tmp/pusty.tst")
 echo
-echo "== Instrukcje na bajt: kwizor-check PLIK pod callgrind, minus pusty plik, przez rozmiar (cel: windows-1250 ≤ 6, utf-8 ≤ 4) =="
+echo "== Instrukcje na bajt: wczytanie w kwizor-check PLIK pod callgrind, minus pusty plik, przez rozmiar (cel: windows-1250 ≤ 6, utf-8 ≤ 4) =="
 printf "%-20s %12s %14s %10s\n" zestaw bajty instrukcje "na bajt"
 for kod in windows-1250 utf-8; do
     for n in 1000 10000 32767; do

@@ -35,6 +35,14 @@ public:
         return true;
     }
 
+    // Gives the pages of bytes [od, od + n) memory at once, before they are
+    // written. The first write to a page of a fresh process otherwise
+    // stops for the system to give it one, page by page; where that costs
+    // much (in a virtual machine it can take tens of microseconds a page)
+    // one call for them all is several times cheaper. Only a hint: where
+    // the system cannot do it, the pages come as they are written.
+    void przygotujStrony(std::size_t od, std::size_t n);
+
     char* dane() const { return dane_; }
     std::size_t pojemnosc() const { return pojemnosc_; }
 

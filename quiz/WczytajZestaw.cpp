@@ -15,7 +15,7 @@
 #include <unistd.h>
 #define KWIZOR_POSIX 1
 #elif defined(_WIN32)
-#include "CzytajPlikWindows.h"
+#include "PlikWindows.h"
 #endif
 
 #include "Wczytywanie.h"
@@ -49,7 +49,23 @@ std::optional<RodzajBledu> Powieksz(SuroweDane& d) {
     return std::nullopt;
 }
 
-WynikWczytania Wczytaj(SuroweDane d) {
+// Reads a file of about `rozmiar` bytes straight into the block, and loads
+// it. What is there is read, even if the file grew or shrank since it was
+// sized. `czytaj(cel, n)` reads up to n bytes to cel and returns how many it
+// read, 0 at the end of the file, or -1 if reading failed.
+template <class Czytaj>
+WynikWczytania CzytajIWczytaj(std::size_t rozmiar, Czytaj czytaj) {
+    SuroweDane d;
+    if (!Przygotuj(d, rozmiar + 1)) return Blad(RodzajBledu::BrakPamieci);
+    d.blok.przygotujStrony(d.poczatek, rozmiar);
+    for (;;) {
+        if (Miejsce(d) == 0)
+            if (const auto blad = Powieksz(d)) return Blad(*blad);
+        const std::ptrdiff_t n = czytaj(d.blok.dane() + d.poczatek + d.rozmiar, Miejsce(d));
+        if (n == 0) break;
+        if (n < 0) return Blad(RodzajBledu::BladOdczytu);
+        d.rozmiar += static_cast<std::size_t>(n);
+    }
     if (d.rozmiar > MaksRozmiarPliku) return Blad(RodzajBledu::ZaDuzy);
     std::memset(d.blok.dane() + d.poczatek + d.rozmiar, 0, DopelnienieBloku);
     return WczytajZDanych(std::move(d));
@@ -105,29 +121,20 @@ static WynikWczytania WczytajZPliku(const std::filesystem::path& sciezka) {
     if (!S_ISREG(stan.st_mode)) return Blad(RodzajBledu::NieJestPlikiem);
     if (static_cast<std::uintmax_t>(stan.st_size) > MaksRozmiarPliku) return Blad(RodzajBledu::ZaDuzy);
 
-    // Read what is there, even if the file grew or shrank since it was sized.
-    SuroweDane d;
-    if (!Przygotuj(d, static_cast<std::size_t>(stan.st_size) + 1)) return Blad(RodzajBledu::BrakPamieci);
-    for (;;) {
-        if (Miejsce(d) == 0)
-            if (const auto blad = Powieksz(d)) return Blad(*blad);
-        const ssize_t n = ::read(plik.fd(), d.blok.dane() + d.poczatek + d.rozmiar, Miejsce(d));
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return Blad(RodzajBledu::BladOdczytu);
+    return CzytajIWczytaj(static_cast<std::size_t>(stan.st_size), [&](char* cel, std::size_t n) -> std::ptrdiff_t {
+        for (;;) {
+            const ssize_t przeczytane = ::read(plik.fd(), cel, n);
+            if (przeczytane >= 0 || errno != EINTR) return przeczytane;
         }
-        d.rozmiar += static_cast<std::size_t>(n);
-    }
-    return Wczytaj(std::move(d));
+    });
 }
 
 #elif defined(_WIN32)
 
 static WynikWczytania WczytajZPliku(const std::filesystem::path& sciezka) {
-    std::string dane;
-    if (const auto blad = CzytajPlikWindows(sciezka, MaksRozmiarPliku, dane)) return Blad(*blad);
-    return WczytajZPamieci(dane);
+    PlikWindows plik;
+    if (const auto blad = plik.otworz(sciezka, MaksRozmiarPliku)) return Blad(*blad);
+    return CzytajIWczytaj(plik.rozmiar(), [&](char* cel, std::size_t n) { return plik.czytaj(cel, n); });
 }
 
 #else
@@ -160,19 +167,12 @@ static WynikWczytania WczytajZPliku(const std::filesystem::path& sciezka) {
     std::ifstream plik(sciezka, std::ios::binary);
     if (!plik) return Blad(errno == EACCES ? RodzajBledu::BrakDostepu : RodzajBledu::BladOdczytu);
 
-    // Read what is there, even if the file grew or shrank since it was sized.
-    SuroweDane d;
-    if (!Przygotuj(d, static_cast<std::size_t>(rozmiar) + 1)) return Blad(RodzajBledu::BrakPamieci);
-    for (;;) {
-        if (Miejsce(d) == 0)
-            if (const auto blad = Powieksz(d)) return Blad(*blad);
-        plik.read(d.blok.dane() + d.poczatek + d.rozmiar, static_cast<std::streamsize>(Miejsce(d)));
-        const auto n = static_cast<std::size_t>(plik.gcount());
-        d.rozmiar += n;
-        if (n == 0 || !plik) break;
-    }
-    if (plik.bad()) return Blad(RodzajBledu::BladOdczytu);
-    return Wczytaj(std::move(d));
+    return CzytajIWczytaj(static_cast<std::size_t>(rozmiar), [&](char* cel, std::size_t n) -> std::ptrdiff_t {
+        if (plik.bad()) return -1;
+        plik.read(cel, static_cast<std::streamsize>(n));
+        if (plik.bad()) return -1;
+        return static_cast<std::ptrdiff_t>(plik.gcount());
+    });
 }
 
 #endif

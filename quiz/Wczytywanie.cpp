@@ -76,11 +76,15 @@ public:
         dane_ = {s_.blok.dane() + s_.poczatek, s_.rozmiar};
         poczatekTekstow_ = s_.poczatek + kod_.poczatekTekstu - przyrost;
 
-        // A question takes at least six bytes, so this many slots always do.
-        const std::size_t sloty =
-            std::min<std::size_t>(MaksIloscPytan, (s_.rozmiar - kod_.poczatekTekstu) / 6 + 1) + 1;
-        granice_ = std::make_unique_for_overwrite<std::uint32_t[]>(PolaTekstowe * sloty + 1);
-        poprawne_ = std::make_unique_for_overwrite<std::uint8_t[]>(sloty);
+        // A question takes at least six bytes, so this many slots always
+        // do. They start from what a set of questions of 64 bytes needs and
+        // grow when the file holds shorter ones: slots for every six bytes
+        // would take several times the file's size, and even a small set
+        // would get a mapping of memory of its own, which costs a fresh
+        // process more to set up and give back than the few pages of the
+        // heap that it needs.
+        maksSlotow_ = std::min<std::size_t>(MaksIloscPytan, (s_.rozmiar - kod_.poczatekTekstu) / 6 + 1) + 1;
+        zmienSloty(std::min(maksSlotow_, s_.rozmiar / 64 + 64), 0);
 
         const std::int16_t ilosc = czytaj();
         if (ilosc == 0) {
@@ -129,6 +133,7 @@ private:
             szacunek += PrzyrostWUtf8({d + s_.poczatek, probka}, Kodowanie::Windows1250, true) * 9 / 8 *
                         (s_.rozmiar / probka + 1);
         const std::size_t start = s_.poczatek > szacunek ? s_.poczatek - szacunek : 0;
+        s_.blok.przygotujStrony(start, s_.poczatek - start);
         std::size_t przeczytane = 0;
         std::size_t n = DekodujCp1250ZaOdczytem({d + s_.poczatek, s_.rozmiar}, d + start, przeczytane);
         if (przeczytane < s_.rozmiar) {
@@ -151,6 +156,19 @@ private:
         std::memset(d + start + n, 0, DopelnienieBloku);
         kod_ = {Kodowanie::Utf8, 0, true};
         return true;
+    }
+
+    // Room for `sloty` slots, keeping the first `wypelnione` of them.
+    void zmienSloty(std::size_t sloty, std::size_t wypelnione) {
+        auto granice = std::make_unique_for_overwrite<std::uint32_t[]>(PolaTekstowe * sloty + 1);
+        auto poprawne = std::make_unique_for_overwrite<std::uint8_t[]>(sloty);
+        if (wypelnione > 0) {
+            std::memcpy(granice.get(), granice_.get(), PolaTekstowe * wypelnione * sizeof(std::uint32_t));
+            std::memcpy(poprawne.get(), poprawne_.get(), wypelnione);
+        }
+        granice_ = std::move(granice);
+        poprawne_ = std::move(poprawne);
+        sloty_ = sloty;
     }
 
     // The bytes move up, so that the texts have `przyrost` bytes to grow into.
@@ -257,6 +275,11 @@ private:
             przesunMiejsce(czytnik.pozycja(), konce, poOstatnim);
             if (wynik_.blad) continue;
 
+            if (static_cast<std::size_t>(numer) == sloty_) {
+                zmienSloty(std::min(maksSlotow_, 2 * sloty_), static_cast<std::size_t>(numer));
+                g = granice_.get() + PolaTekstowe * static_cast<std::size_t>(numer);
+                p = poprawne_.get() + numer;
+            }
             // From the fourth question on, at least eighteen items lie
             // behind, each of which left at least its delimiter unwritten:
             // room enough to write in steps of sixteen bytes.
@@ -280,8 +303,12 @@ private:
     }
 
     void zbudujTabele(std::int16_t ilosc) {
-        // What lies past the texts (the rest of the file's bytes) goes back.
-        s_.blok.zmien(poczatekTekstow_ + dlugoscTekstow_);
+        // What lies past the texts (the rest of the file's bytes) goes back
+        // when it is a good part of the block: a set that ends early in a
+        // large file. The little left after the texts of a whole set stays,
+        // since giving pages back costs more than they are worth.
+        const std::size_t uzyte = poczatekTekstow_ + dlugoscTekstow_;
+        if (s_.blok.pojemnosc() - uzyte > s_.blok.pojemnosc() / 4) s_.blok.zmien(uzyte);
         auto teksty = std::make_shared<TekstyZestawu>();
         teksty->blok = std::move(s_.blok);
         teksty->granice = std::move(granice_);
@@ -298,8 +325,10 @@ private:
     std::string_view dane_;            // the file's bytes, as the items are read from them
     std::size_t poczatekTekstow_ = 0;  // where in the block the texts start
     std::size_t dlugoscTekstow_ = 0;
-    std::unique_ptr<std::uint32_t[]> granice_;
+    std::unique_ptr<std::uint32_t[]> granice_;  // five offsets a slot, and the end of the last text
     std::unique_ptr<std::uint8_t[]> poprawne_;
+    std::size_t sloty_ = 0;
+    std::size_t maksSlotow_ = 0;
     WynikWczytania wynik_;
 
     // The place in the file where the question being read starts: its byte

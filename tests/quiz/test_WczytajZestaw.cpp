@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,52 @@ TEST(Wczytanie, NajwyzejTyleZapytanIleMiesciSieW16Bitach) {
     EXPECT_EQ(za_duzy.pominieto->powod, PowodPominiecia::LimitPytan);
     EXPECT_EQ(za_duzy.pominieto->miejsce, (kwizor::Polozenie{32768, 1}));
 }
+
+// The table's slots are taken for questions of usual length and grow when
+// the questions are shorter: every question must keep its texts and number
+// across each growth, in a set of tiny questions as in one whose short
+// questions follow long ones.
+struct KrotkiePytania {
+    const char* opis;
+    int dlugich;   // questions of 200 bytes first
+    int krotkich;  // then questions of about a dozen bytes
+    friend std::ostream& operator<<(std::ostream& o, const KrotkiePytania& k) { return o << k.opis; }
+};
+
+class RosnaceSloty : public ::testing::TestWithParam<KrotkiePytania> {};
+
+TEST_P(RosnaceSloty, KazdePytanieZostajeNaSwoimMiejscu) {
+    const KrotkiePytania& k = GetParam();
+    std::vector<kwizor::Pytanie> oczekiwane;
+    std::vector<std::string> teksty;
+    teksty.reserve(5 * static_cast<std::size_t>(k.dlugich + k.krotkich));
+    std::string plik;
+    for (int i = 1; i <= k.dlugich + k.krotkich; ++i) {
+        const bool dlugie = i <= k.dlugich;
+        std::string pola[5];
+        for (int j = 0; j < 5; ++j) {
+            pola[j] = std::to_string(i) + "-" + std::to_string(j);
+            if (dlugie) pola[j] += std::string(36, 'x');
+            plik += pola[j] + ",";
+            teksty.push_back(pola[j]);
+        }
+        plik += std::to_string(i % 5) + "\n";
+        const std::string* t = &teksty[teksty.size() - 5];
+        oczekiwane.push_back({t[0], t[1], t[2], t[3], t[4], static_cast<std::uint8_t>(i % 5)});
+    }
+    const auto w = kwizor::WczytajZestawZDanych(plik);
+    ASSERT_TRUE(w.udane());
+    ASSERT_EQ(w.IloscPytan, k.dlugich + k.krotkich);
+    ASSERT_EQ(w.pytania.size(), oczekiwane.size() + 1);
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i) EXPECT_EQ(w.pytania[i + 1], oczekiwane[i]) << "pytanie " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Wczytanie, RosnaceSloty,
+                         ::testing::Values(KrotkiePytania{"jedno", 0, 1}, KrotkiePytania{"malo", 0, 200},
+                                           KrotkiePytania{"wiele", 0, 20000},
+                                           KrotkiePytania{"po_dlugich", 300, 3000},
+                                           KrotkiePytania{"same_dlugie", 500, 0}),
+                         [](const auto& info) { return std::string(info.param.opis); });
 
 TEST(Wczytanie, MiejscePominieciaLiczyZnakiUtf8) {
     const auto w = kwizor::WczytajZestawZDanych("q,a,b,c,d,1\r\nżółć,ą,ę,ś,ź,99999\r\n");

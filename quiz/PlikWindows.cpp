@@ -1,4 +1,4 @@
-#include "CzytajPlikWindows.h"
+#include "PlikWindows.h"
 
 #include <windows.h>
 
@@ -42,55 +42,36 @@ bool NazwaUrzadzenia(const std::filesystem::path& sciezka) {
            nazwa[3] <= L'9';
 }
 
-class Uchwyt {
-public:
-    explicit Uchwyt(HANDLE h) : h_(h) {}
-    Uchwyt(const Uchwyt&) = delete;
-    Uchwyt& operator=(const Uchwyt&) = delete;
-    ~Uchwyt() {
-        if (h_ != INVALID_HANDLE_VALUE) ::CloseHandle(h_);
-    }
-    HANDLE get() const { return h_; }
-
-private:
-    HANDLE h_;
-};
-
 }  // namespace
 
-std::optional<RodzajBledu> CzytajPlikWindows(const std::filesystem::path& sciezka, std::uintmax_t maksRozmiar,
-                                             std::string& dane) {
+PlikWindows::~PlikWindows() {
+    if (uchwyt_ != nullptr) ::CloseHandle(uchwyt_);
+}
+
+std::optional<RodzajBledu> PlikWindows::otworz(const std::filesystem::path& sciezka, std::uintmax_t maksRozmiar) {
     if (NazwaUrzadzenia(sciezka)) return RodzajBledu::NieJestPlikiem;
     // Backup semantics let a folder open too, so that it is named a folder
     // rather than a file one may not read. Others may keep writing the file.
-    const Uchwyt plik(::CreateFileW(sciezka.c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (plik.get() == INVALID_HANDLE_VALUE) return RodzajZKodu(::GetLastError());
-    if (::GetFileType(plik.get()) != FILE_TYPE_DISK) return RodzajBledu::NieJestPlikiem;
+    const HANDLE h = ::CreateFileW(sciezka.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN,
+                                   nullptr);
+    if (h == INVALID_HANDLE_VALUE) return RodzajZKodu(::GetLastError());
+    uchwyt_ = h;
+    if (::GetFileType(h) != FILE_TYPE_DISK) return RodzajBledu::NieJestPlikiem;
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(plik.get(), &info)) return RodzajZKodu(::GetLastError());
+    if (!::GetFileInformationByHandle(h, &info)) return RodzajZKodu(::GetLastError());
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return RodzajBledu::NieJestPlikiem;
     const std::uintmax_t rozmiar = (std::uintmax_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
     if (rozmiar > maksRozmiar) return RodzajBledu::ZaDuzy;
-
-    // Read what is there, even if the file grew or shrank since it was sized.
-    dane.assign(static_cast<std::size_t>(rozmiar) + 1, '\0');
-    std::size_t przeczytane = 0;
-    for (;;) {
-        if (przeczytane == dane.size()) {
-            if (przeczytane > maksRozmiar) return RodzajBledu::ZaDuzy;
-            dane.resize(std::min<std::uintmax_t>(2 * dane.size(), maksRozmiar + 1));
-        }
-        const DWORD porcja = static_cast<DWORD>(std::min<std::size_t>(dane.size() - przeczytane, 1u << 30));
-        DWORD n = 0;
-        if (!::ReadFile(plik.get(), dane.data() + przeczytane, porcja, &n, nullptr)) return RodzajBledu::BladOdczytu;
-        if (n == 0) break;
-        przeczytane += n;
-    }
-    if (przeczytane > maksRozmiar) return RodzajBledu::ZaDuzy;
-    dane.resize(przeczytane);
+    rozmiar_ = static_cast<std::size_t>(rozmiar);
     return std::nullopt;
+}
+
+std::ptrdiff_t PlikWindows::czytaj(char* cel, std::size_t n) {
+    const DWORD porcja = static_cast<DWORD>(std::min<std::size_t>(n, 1u << 30));
+    DWORD przeczytane = 0;
+    if (!::ReadFile(static_cast<HANDLE>(uchwyt_), cel, porcja, &przeczytane, nullptr)) return -1;
+    return static_cast<std::ptrdiff_t>(przeczytane);
 }
 
 }  // namespace kwizor
