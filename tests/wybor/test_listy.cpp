@@ -1,4 +1,6 @@
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,9 @@ private slots:
 
     void listaPlikowPokazujeZestawyWPorzadkuCzlowieka();
     void listaPlikowNieczytelnegoFolderuJestPusta();
+    void listaPlikowWedlugWzorca_data();
+    void listaPlikowWedlugWzorca();
+    void listaPlikowPodpowiadaCalaSciezke();
 
     void init();
     void listaFolderowPokazujeLancuchIPodfoldery();
@@ -175,6 +180,52 @@ void TestListy::listaPlikowNieczytelnegoFolderuJestPusta() {
     lista.ustawSciezke(tmp.path() + "/nie ma");
     QCOMPARE(lista.liczbaPlikow(), 0);
     QCOMPARE(lista.nazwaPliku(), QString());
+}
+
+void TestListy::listaPlikowWedlugWzorca_data() {
+    QTest::addColumn<QString>("wzorzec");
+    QTest::addColumn<QStringList>("pliki");
+    QTest::newRow("koncowka") << "*.tst" << QStringList{"a.TST", "b.tst", "x.tst", "zestaw 1.tst"};
+    QTest::newRow("koncowka_wielkimi") << "*.TST" << QStringList{"a.TST", "b.tst", "x.tst", "zestaw 1.tst"};
+    QTest::newRow("znak_zapytania") << "*.t?t" << QStringList{"a.TST", "b.tst", "c.txt", "x.tst", "zestaw 1.tst"};
+    QTest::newRow("poczatek") << "zestaw*" << QStringList{"zestaw 1.tst", "zestaw.tst.bak"};
+    QTest::newRow("nawias") << "[ab].*" << QStringList{"a.TST", "b.tst"};
+    QTest::newRow("gwiazdka_w_srodku") << "*.t*t" << QStringList{"a.TST", "b.tst", "c.txt", "x.tst", "zestaw 1.tst"};
+    QTest::newRow("wszystko") << "*" << QStringList{"a.TST", "b.tst", "c.txt", "tst", "x.tst", "zestaw 1.tst",
+                                                    "zestaw.tst.bak"};
+}
+
+// The pattern picks files by their whole name, without regard to case, the
+// usual "*.tst" as much as any other.
+void TestListy::listaPlikowWedlugWzorca() {
+    QFETCH(QString, wzorzec);
+    QFETCH(QStringList, pliki);
+    QTemporaryDir tmp;
+    for (const char* nazwa : {"a.TST", "b.tst", "c.txt", "x.tst", "zestaw 1.tst", "zestaw.tst.bak", "tst"})
+        QVERIFY(Utworz(tmp.path() + '/' + QString::fromUtf8(nazwa), "x"));
+    ListaPlikow lista;
+    lista.ustawWzorzec(wzorzec);
+    lista.ustawSciezke(tmp.path());
+    QCOMPARE(Nazwy(lista), pliki);
+}
+
+// Pointing at an entry shows the file's whole path.
+void TestListy::listaPlikowPodpowiadaCalaSciezke() {
+    QTemporaryDir tmp;
+    for (const char* nazwa : {"a.tst", "zestaw ąę.tst"}) QVERIFY(Utworz(tmp.path() + '/' + QString::fromUtf8(nazwa), "x"));
+    ListaPlikow lista;
+    lista.ustawWzorzec("*.tst");
+    lista.ustawSciezke(tmp.path());
+    lista.resize(300, 200);
+    lista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lista));
+    for (int i = 0; i < 2; ++i) {
+        const QRect wpis = lista.visualRect(lista.model()->index(i, 0));
+        QHelpEvent pytanie(QEvent::ToolTip, wpis.center(), lista.viewport()->mapToGlobal(wpis.center()));
+        QApplication::sendEvent(lista.viewport(), &pytanie);
+        QTRY_COMPARE(QToolTip::text(), QDir::toNativeSeparators(tmp.path() + '/' + lista.item(i)->text()));
+    }
+    QToolTip::hideText();
 }
 
 void TestListy::init() {
