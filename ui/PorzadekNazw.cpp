@@ -21,34 +21,56 @@ QCollator Porzadek() {
     return porzadek;
 }
 
-// The sort key of each name. Making a key is most of the work of sorting a
-// large folder, and the keys do not depend on one another: the names are
-// shared among the processor's cores, each with a collator of its own.
-std::vector<QCollatorSortKey> Klucze(const QStringList& nazwy) {
-    const auto n = static_cast<std::size_t>(nazwy.size());
+// The order of the names `widoczne`, ties between names that look alike
+// (two bytes that are not UTF-8 both show as "�") settled by `nazwy`, so
+// that it is always the same. Making a name's sort key is most of the work
+// and sorting the rest; neither depends on the other names until the end:
+// the names are shared among the processor's cores, each part keyed with a
+// collator of its own and sorted, and the sorted parts then merged.
+std::vector<qsizetype> Kolejnosc(const QStringList& widoczne, const QStringList& nazwy) {
+    const auto n = static_cast<std::size_t>(widoczne.size());
     constexpr std::size_t NaWatek = 4096;  // fewer are not worth a thread
     const std::size_t watki =
         std::clamp<std::size_t>(std::min<std::size_t>(static_cast<std::size_t>(QThread::idealThreadCount()), 8), 1,
                                 std::max<std::size_t>(n / NaWatek, 1));
+    const auto granica = [&](std::size_t k) { return n * k / watki; };
+    std::vector<qsizetype> kolejnosc(n);
+    std::iota(kolejnosc.begin(), kolejnosc.end(), qsizetype{0});
     std::vector<std::vector<QCollatorSortKey>> czesci(watki);
-    const auto policz = [&](std::size_t k) {
+
+    const auto uporzadkuj = [&](std::size_t k) {
         const QCollator porzadek = Porzadek();
-        const std::size_t od = n * k / watki, doo = n * (k + 1) / watki;
-        czesci[k].reserve(doo - od);
-        for (std::size_t i = od; i < doo; ++i) czesci[k].push_back(porzadek.sortKey(nazwy[static_cast<qsizetype>(i)]));
+        const std::size_t od = granica(k), doo = granica(k + 1);
+        std::vector<QCollatorSortKey>& klucze = czesci[k];
+        klucze.reserve(doo - od);
+        for (std::size_t i = od; i < doo; ++i) klucze.push_back(porzadek.sortKey(widoczne[static_cast<qsizetype>(i)]));
+        std::sort(kolejnosc.begin() + static_cast<std::ptrdiff_t>(od), kolejnosc.begin() + static_cast<std::ptrdiff_t>(doo),
+                  [&](qsizetype a, qsizetype b) {
+                      const int r = klucze[static_cast<std::size_t>(a) - od].compare(klucze[static_cast<std::size_t>(b) - od]);
+                      return r != 0 ? r < 0 : nazwy[a] < nazwy[b];
+                  });
     };
     std::vector<std::unique_ptr<QThread>> pomocnicy;
     for (std::size_t k = 1; k < watki; ++k) {
-        pomocnicy.emplace_back(QThread::create(policz, k));
+        pomocnicy.emplace_back(QThread::create(uporzadkuj, k));
         pomocnicy.back()->start();
     }
-    policz(0);
+    uporzadkuj(0);
     for (const auto& w : pomocnicy) w->wait();
+    if (watki == 1) return kolejnosc;
+
     std::vector<QCollatorSortKey> klucze = std::move(czesci[0]);
     klucze.reserve(n);
     for (std::size_t k = 1; k < watki; ++k)
         for (QCollatorSortKey& klucz : czesci[k]) klucze.push_back(std::move(klucz));
-    return klucze;
+    const auto przed = [&](qsizetype a, qsizetype b) {
+        const int r = klucze[static_cast<std::size_t>(a)].compare(klucze[static_cast<std::size_t>(b)]);
+        return r != 0 ? r < 0 : nazwy[a] < nazwy[b];
+    };
+    for (std::size_t k = 1; k < watki; ++k)
+        std::inplace_merge(kolejnosc.begin(), kolejnosc.begin() + static_cast<std::ptrdiff_t>(granica(k)),
+                           kolejnosc.begin() + static_cast<std::ptrdiff_t>(granica(k + 1)), przed);
+    return kolejnosc;
 }
 
 QStringList WedlugKolejnosci(QStringList& lista, const std::vector<qsizetype>& kolejnosc) {
@@ -61,15 +83,7 @@ QStringList WedlugKolejnosci(QStringList& lista, const std::vector<qsizetype>& k
 }  // namespace
 
 void UporzadkujNazwy(QStringList& nazwy, QStringList& widoczne) {
-    const std::vector<QCollatorSortKey> klucze = Klucze(widoczne);
-    std::vector<qsizetype> kolejnosc(static_cast<std::size_t>(nazwy.size()));
-    std::iota(kolejnosc.begin(), kolejnosc.end(), qsizetype{0});
-    // Names that look alike (two bytes that are not UTF-8 both show as "�")
-    // keep a fixed order between them.
-    std::sort(kolejnosc.begin(), kolejnosc.end(), [&](qsizetype a, qsizetype b) {
-        const int r = klucze[static_cast<std::size_t>(a)].compare(klucze[static_cast<std::size_t>(b)]);
-        return r != 0 ? r < 0 : nazwy[a] < nazwy[b];
-    });
+    const std::vector<qsizetype> kolejnosc = Kolejnosc(widoczne, nazwy);
     nazwy = WedlugKolejnosci(nazwy, kolejnosc);
     widoczne = WedlugKolejnosci(widoczne, kolejnosc);
 }

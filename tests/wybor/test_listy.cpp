@@ -1,3 +1,4 @@
+#include <QCollator>
 #include <QHelpEvent>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -6,12 +7,16 @@
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
 
 #include "BezOdczytu.h"
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
+#include "NazwySystemu.h"
 #include "Pliki.h"
+#include "PorzadekNazw.h"
 #include "PolaczSciezke.h"
 #include "Uzytkownik.h"
 #include "Woluminy.h"
@@ -32,6 +37,7 @@ private slots:
     void listaPlikowWedlugWzorca_data();
     void listaPlikowWedlugWzorca();
     void listaPlikowPodpowiadaCalaSciezke();
+    void porzadekDuzegoFolderu();
 
     void init();
     void listaFolderowPokazujeLancuchIPodfoldery();
@@ -226,6 +232,41 @@ void TestListy::listaPlikowPodpowiadaCalaSciezke() {
         QTRY_COMPARE(QToolTip::text(), QDir::toNativeSeparators(tmp.path() + '/' + lista.item(i)->text()));
     }
     QToolTip::hideText();
+}
+
+// A folder large enough to be sorted in parts on several cores comes out in
+// the very order of comparing its names one pair at a time.
+void TestListy::porzadekDuzegoFolderu() {
+    QStringList nazwy;
+    for (int i = 0; i < 20000; ++i) {
+        const int n = (i * 7919) % 20000;  // not in order
+        nazwy << QStringLiteral("sprawdzian %1 klasa %2.tst").arg(n).arg(n % 7 + 1);
+        if (n % 5 == 0) nazwy << QStringLiteral("Żaba %1 ąę.tst").arg(n);
+        // Two names not in UTF-8 that show alike: the system's bytes decide.
+        if (n % 97 == 0) nazwy << QString(QChar(0xDC80 + n % 3)) + QString::number(n);
+    }
+    QStringList widoczne;
+    for (const QString& n : nazwy) widoczne << kwizor::NazwaDoPokazania(n);
+
+    QCollator porzadek{QLocale(QLocale::Polish, QLocale::Poland)};
+    porzadek.setNumericMode(true);
+    QList<qsizetype> wzor(nazwy.size());
+    std::iota(wzor.begin(), wzor.end(), qsizetype{0});
+    std::sort(wzor.begin(), wzor.end(), [&](qsizetype a, qsizetype b) {
+        const int r = porzadek.compare(widoczne[a], widoczne[b]);
+        return r != 0 ? r < 0 : nazwy[a] < nazwy[b];
+    });
+    QStringList oczekiwane;
+    for (const qsizetype i : wzor) oczekiwane << nazwy[i];
+
+    QStringList posortowane = nazwy;
+    kwizor::UporzadkujNazwy(posortowane);
+    QCOMPARE(posortowane, oczekiwane);
+    QStringList razemZWidocznymi = nazwy;
+    kwizor::UporzadkujNazwy(razemZWidocznymi, widoczne);
+    QCOMPARE(razemZWidocznymi, oczekiwane);
+    for (qsizetype i = 0; i < widoczne.size(); ++i)
+        QCOMPARE(widoczne[i], kwizor::NazwaDoPokazania(razemZWidocznymi[i]));
 }
 
 void TestListy::init() {
