@@ -12,7 +12,7 @@
 // with the keys "plik", "kodowanie", "IloscPytan", "Pytania", "pominieto",
 // "blad" and "ostrzezenia" (each {"wiersz", "kolumna", "pytanie", "rodzaj",
 // "opis"}, "pytanie" null where no question is concerned). Written out as it
-// goes, one text at a time, so that a set of one huge text costs one copy of
-// that text on top of the table, not a whole JSON document and its dump.
+// goes, a piece of a text at a time, so that a set of one huge text costs
+// little on top of the table, not a whole JSON document and its dump.
 void PiszRaportJson(std::ostream& wyjscie, std::string_view plik, const kwizor::WynikWczytania& wynik,
                     const std::vector<kwizor::Ostrzezenie>& ostrzezenia);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -189,6 +190,35 @@ TEST(KwizorCheckJson, PolskaNazwaPlikuDajeTenSamZestaw) {
     wiersze[0].erase("plik");
     wiersze[1].erase("plik");
     EXPECT_EQ(wiersze[0], wiersze[1]);
+}
+
+// A text of hundreds of kilobytes comes out whole, every character as it
+// was, whichever of them falls where the JSON is written in pieces: two-,
+// three- and four-byte letters, and characters JSON must escape.
+TEST(KwizorCheckJson, DlugiTekstWCalosci) {
+#ifdef _WIN32
+    const std::string nazwa = "kwizor-dlugi-" + std::to_string(::GetCurrentProcessId()) + ".tst";
+#else
+    const std::string nazwa = "kwizor-dlugi-" + std::to_string(::getpid()) + ".tst";
+#endif
+    const fs::path plik = fs::temp_directory_path() / nazwa;
+    std::string tresc;
+    const char* wzor[] = {"ą", "€", "\xF0\x9F\x98\x80", "\\", "\t", "x"};
+    for (std::size_t i = 0; tresc.size() < 300000; ++i) tresc += wzor[(i * i + i / 7) % 6];
+    {
+        std::ofstream wy(plik, std::ios::binary);
+        wy << "\xEF\xBB\xBF\"" << tresc << "\",\"" << "x" + tresc << "\",b,c,d,1\r\n";
+    }
+    const auto w = Uruchom("--json " + Cytat(Utf8(plik)));
+    std::error_code e;
+    fs::remove(plik, e);
+    ASSERT_EQ(w.kod, 0);
+    const auto wiersze = Wiersze(w.wyjscie);
+    ASSERT_EQ(wiersze.size(), 1u);
+    EXPECT_TRUE(wiersze[0]["Pytania"][0]["Tresc"] == tresc);
+    EXPECT_TRUE(wiersze[0]["Pytania"][0]["Odp1"] == "x" + tresc);
+    // Written as a whole dump would write it.
+    EXPECT_NE(w.wyjscie.find(nlohmann::json(tresc).dump()), std::string::npos);
 }
 
 struct PrzypadekPodsumowania {
