@@ -5,7 +5,15 @@
 
 namespace {
 
-std::string Tekst(std::string_view t) { return t.empty() ? "(pusto)" : Widoczny(t); }
+// A text safe for a terminal, "(pusto)" for an empty one.
+struct Tekst {
+    std::string_view t;
+    friend std::ostream& operator<<(std::ostream& wyjscie, const Tekst& tekst) {
+        if (tekst.t.empty()) return wyjscie << "(pusto)";
+        PiszWidoczny(wyjscie, tekst.t);
+        return wyjscie;
+    }
+};
 
 }  // namespace
 
@@ -23,10 +31,10 @@ void Pokaz(std::ostream& wyjscie, std::string_view plik, const kwizor::WynikWczy
     for (int i = 1; i <= wynik.IloscPytan; ++i) {
         const kwizor::Pytanie p = wynik.pytania[static_cast<std::size_t>(i)];
         // Each text straight to the output: one safe copy of it at a time.
-        wyjscie << "\nPytanie nr " << i << ": " << Tekst(p.Tresc) << "\n";
+        wyjscie << "\nPytanie nr " << i << ": " << Tekst{p.Tresc} << "\n";
         const std::string_view odpowiedzi[] = {p.Odp1, p.Odp2, p.Odp3, p.Odp4};
         for (int j = 1; j <= 4; ++j) {
-            wyjscie << (j == p.Poprawna ? "  * " : "    ") << j << ". " << Tekst(odpowiedzi[j - 1])
+            wyjscie << (j == p.Poprawna ? "  * " : "    ") << j << ". " << Tekst{odpowiedzi[j - 1]}
                     << (j == p.Poprawna ? "   <- poprawna\n" : "\n");
         }
         if (p.Poprawna < 1 || p.Poprawna > 4)
