@@ -49,6 +49,15 @@ Stan StanOkna(const Test& okno) {
     return s;
 }
 
+// The window shown with a quiz half done: question 2 of 3, one point.
+bool PolTestu(Test& okno, const std::filesystem::path& katalog) {
+    okno.show();
+    if (!QTest::qWaitForWindowExposed(&okno)) return false;
+    if (!okno.WczytajIRozpocznij(QString::fromStdString(Utf8(UtworzDobryZestaw(katalog))))) return false;
+    QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp1")), Qt::LeftButton);
+    return true;
+}
+
 // Closes the next modal window as soon as it shows, noting what it said.
 class ZamknijOknoModalne {
 public:
@@ -102,11 +111,7 @@ void TestWrogichPlikow::wczytanie() {
     KatalogTymczasowy katalog;
 
     Test okno;
-    okno.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    // A quiz half done: question 2 of 3, one point.
-    QVERIFY(okno.WczytajIRozpocznij(QString::fromStdString(Utf8(UtworzDobryZestaw(katalog.sciezka())))));
-    QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp1")), Qt::LeftButton);
+    QVERIFY(PolTestu(okno, katalog.sciezka()));
     const Stan przed = StanOkna(okno);
     QCOMPARE(przed.numer, QStringLiteral("2"));
     QCOMPARE(przed.punkty, QStringLiteral("1"));
@@ -176,10 +181,7 @@ void TestWrogichPlikow::brakPamieci() {
     const std::filesystem::path& plik = stoMB_;
 
     Test okno;
-    okno.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    QVERIFY(okno.WczytajIRozpocznij(QString::fromStdString(Utf8(UtworzDobryZestaw(katalog.sciezka())))));
-    QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp1")), Qt::LeftButton);
+    QVERIFY(PolTestu(okno, katalog.sciezka()));
     const Stan przed = StanOkna(okno);
 
     ZamknijOknoModalne komunikat;
