@@ -76,6 +76,22 @@ for plik in windows-1250-32767.tst utf-8-32767.tst sto_mb.tst; do
                  z, r / 1e6, k * 1024 / 1e6, (k - p) * 1024 / 1e6, (k - p) * 1024 / r }'
 done
 rm -f "$tmp/sto_mb.tst"
+# One long question: 100 MB of ASCII, and 20 MB of Windows-1250 Polish
+# letters, where each byte grows to two in UTF-8 (the worst case for the
+# loader's room); in every output form.
+{ printf '"'; head -c $((100 * 1024 * 1024)) /dev/zero | tr '\0' 'a'; printf '",a,b,c,d,1\r\n'; } >"$tmp/dlugie_ascii.tst"
+{ printf '"'; head -c $((20 * 1024 * 1024)) /dev/zero | tr '\0' '\271'; printf '",a,b,c,d,1\r\n'; } >"$tmp/dlugie_a.tst"
+echo "kwizor-check na jednym długim pytaniu, każdy sposób wypisania:"
+for plik in dlugie_ascii.tst dlugie_a.tst; do
+    for tryb in "" --pokaz --json; do
+        kb=$(szczyt "$check" $tryb "$tmp/$plik")
+        rozmiar=$(stat -c %s "$tmp/$plik")
+        awk -v z="$plik ${tryb:-(podsumowanie)}" -v r="$rozmiar" -v k="$kb" -v p="$pusty_kb" \
+            'BEGIN { printf "  %-30s plik %7.1f MB, ponad pusty plik %7.1f MB = %.2f× pliku\n",
+                     z, r / 1e6, (k - p) * 1024 / 1e6, (k - p) * 1024 / r }'
+    done
+done
+rm -f "$tmp/dlugie_ascii.tst" "$tmp/dlugie_a.tst"
 
 echo
 echo "== Świeży proces: jedno wczytanie / jeden odczyt pliku, każde w nowym procesie (cel ≤ 1,5) =="

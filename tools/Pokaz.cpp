@@ -5,12 +5,20 @@
 
 namespace {
 
-std::string Tekst(std::string_view t) { return t.empty() ? "(pusto)" : Widoczny(t); }
+// A text safe for a terminal, "(pusto)" for an empty one.
+struct Tekst {
+    std::string_view t;
+    friend std::ostream& operator<<(std::ostream& wyjscie, const Tekst& tekst) {
+        if (tekst.t.empty()) return wyjscie << "(pusto)";
+        PiszWidoczny(wyjscie, tekst.t);
+        return wyjscie;
+    }
+};
 
 }  // namespace
 
-std::string Pokaz(std::string_view plik, const kwizor::WynikWczytania& wynik,
-                  const std::vector<kwizor::Ostrzezenie>& ostrzezenia) {
+void Pokaz(std::ostream& wyjscie, std::string_view plik, const kwizor::WynikWczytania& wynik,
+           const std::vector<kwizor::Ostrzezenie>& ostrzezenia) {
     // Under each question its own warnings; the rest at the end.
     std::vector<std::vector<const kwizor::Ostrzezenie*>> pod(static_cast<std::size_t>(wynik.IloscPytan) + 1);
     std::vector<const kwizor::Ostrzezenie*> reszta;
@@ -20,21 +28,19 @@ std::string Pokaz(std::string_view plik, const kwizor::WynikWczytania& wynik,
         else
             reszta.push_back(&o);
     }
-    std::string s;
     for (int i = 1; i <= wynik.IloscPytan; ++i) {
         const kwizor::Pytanie p = wynik.pytania[static_cast<std::size_t>(i)];
-        s += "\nPytanie nr " + std::to_string(i) + ": " + Tekst(p.Tresc) + "\n";
+        // Each text straight to the output: one safe copy of it at a time.
+        wyjscie << "\nPytanie nr " << i << ": " << Tekst{p.Tresc} << "\n";
         const std::string_view odpowiedzi[] = {p.Odp1, p.Odp2, p.Odp3, p.Odp4};
         for (int j = 1; j <= 4; ++j) {
-            s += j == p.Poprawna ? "  * " : "    ";
-            s += std::to_string(j) + ". " + Tekst(odpowiedzi[j - 1]);
-            s += j == p.Poprawna ? "   <- poprawna\n" : "\n";
+            wyjscie << (j == p.Poprawna ? "  * " : "    ") << j << ". " << Tekst{odpowiedzi[j - 1]}
+                    << (j == p.Poprawna ? "   <- poprawna\n" : "\n");
         }
         if (p.Poprawna < 1 || p.Poprawna > 4)
-            s += "    (żadna odpowiedź nie jest poprawna: numer " + std::to_string(p.Poprawna) + ")\n";
-        for (const kwizor::Ostrzezenie* o : pod[static_cast<std::size_t>(i)]) s += WierszOstrzezenia(plik, *o);
+            wyjscie << "    (żadna odpowiedź nie jest poprawna: numer " << static_cast<int>(p.Poprawna) << ")\n";
+        for (const kwizor::Ostrzezenie* o : pod[static_cast<std::size_t>(i)]) wyjscie << WierszOstrzezenia(plik, *o);
     }
-    if (!reszta.empty() && wynik.IloscPytan > 0) s += "\n";
-    for (const kwizor::Ostrzezenie* o : reszta) s += WierszOstrzezenia(plik, *o);
-    return s;
+    if (!reszta.empty() && wynik.IloscPytan > 0) wyjscie << "\n";
+    for (const kwizor::Ostrzezenie* o : reszta) wyjscie << WierszOstrzezenia(plik, *o);
 }

@@ -1,7 +1,8 @@
 #include "SprawdzPlik.h"
 
+#include <cstdint>
 #include <fstream>
-#include <iterator>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -22,34 +23,66 @@ bool CzytanoTresc(const kwizor::WynikWczytania& w) {
            w.blad->rodzaj == kwizor::RodzajBledu::PoprawnaPozaZakresem;
 }
 
+// The file's bytes, read at the size it has now: one block, not a string
+// grown (and copied) again and again, since a set may be hundreds of
+// megabytes. None if it cannot be read or has outgrown what a set may be.
 std::optional<std::string> Bajty(const std::filesystem::path& sciezka) {
-    std::ifstream we(sciezka, std::ios::binary);
+    std::ifstream we(sciezka, std::ios::binary | std::ios::ate);
     if (!we) return std::nullopt;
-    std::string dane{std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>()};
-    if (we.bad()) return std::nullopt;
+    const std::streamoff rozmiar = we.tellg();
+    if (rozmiar < 0 || static_cast<std::uintmax_t>(rozmiar) > kwizor::MaksRozmiarPliku) return std::nullopt;
+    std::string dane(static_cast<std::size_t>(rozmiar), '\0');
+    we.seekg(0);
+    if (!we.read(dane.data(), rozmiar)) return std::nullopt;
     return dane;
+}
+
+void Wypisz(std::string_view plik, const kwizor::WynikWczytania& wynik,
+            const std::vector<kwizor::Ostrzezenie>& ostrzezenia, Tryb tryb, std::ostream& wyjscie) {
+    if (tryb == Tryb::Json) {
+        PiszRaportJson(wyjscie, plik, wynik, ostrzezenia);
+        wyjscie << '\n';
+        return;
+    }
+    wyjscie << Podsumowanie(plik, wynik);
+    if (wynik.blad) wyjscie << WierszBledu(plik, *wynik.blad, ostrzezenia);
+    if (tryb == Tryb::Pokaz) {
+        Pokaz(wyjscie, plik, wynik, ostrzezenia);
+    } else {
+        for (const kwizor::Ostrzezenie& o : ostrzezenia) wyjscie << WierszOstrzezenia(plik, o);
+    }
+}
+
+bool Sprawdz(std::string_view plik, const std::filesystem::path& sciezka, Tryb tryb, std::ostream& wyjscie,
+             bool& pisano) {
+    const kwizor::WynikWczytania wynik = kwizor::WczytajZestaw(sciezka);
+    std::vector<kwizor::Ostrzezenie> ostrzezenia;
+    // The bytes go as soon as the warnings are found, before anything is
+    // written.
+    if (CzytanoTresc(wynik)) {
+        if (const auto dane = Bajty(sciezka)) ostrzezenia = kwizor::ZnajdzOstrzezenia(*dane, wynik);
+    }
+    pisano = true;
+    Wypisz(plik, wynik, ostrzezenia, tryb, wyjscie);
+    return wynik.udane();
 }
 
 }  // namespace
 
 bool SprawdzPlik(std::string_view plik, const std::filesystem::path& sciezka, Tryb tryb, std::ostream& wyjscie) {
-    const kwizor::WynikWczytania wynik = kwizor::WczytajZestaw(sciezka);
-    std::vector<kwizor::Ostrzezenie> ostrzezenia;
-    if (CzytanoTresc(wynik)) {
-        if (const auto dane = Bajty(sciezka)) ostrzezenia = kwizor::ZnajdzOstrzezenia(*dane, wynik);
+    bool pisano = false;
+    try {
+        return Sprawdz(plik, sciezka, tryb, wyjscie, pisano);
+    } catch (const std::bad_alloc&) {
+        // Out of memory after the load, in the warnings' pass or in writing
+        // the set out: the file is reported as one the memory did not suffice
+        // for, like a load that ran out, and the next file is checked. All
+        // the check held is freed by now. What was written of this file
+        // before stays; the report follows it on a line of its own.
+        if (pisano) wyjscie << '\n';
+        kwizor::WynikWczytania brak;
+        brak.blad = kwizor::BladWczytania{kwizor::RodzajBledu::BrakPamieci, 0, {}, {}};
+        Wypisz(plik, brak, {}, tryb, wyjscie);
+        return false;
     }
-
-    if (tryb == Tryb::Json) {
-        wyjscie << RaportJson(plik, wynik, ostrzezenia).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                << '\n';
-        return wynik.udane();
-    }
-    wyjscie << Podsumowanie(plik, wynik);
-    if (wynik.blad) wyjscie << WierszBledu(plik, *wynik.blad, ostrzezenia);
-    if (tryb == Tryb::Pokaz) {
-        wyjscie << Pokaz(plik, wynik, ostrzezenia);
-    } else {
-        for (const kwizor::Ostrzezenie& o : ostrzezenia) wyjscie << WierszOstrzezenia(plik, o);
-    }
-    return wynik.udane();
 }

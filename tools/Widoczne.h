@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -10,3 +11,7 @@
 // recolour the terminal, set its title or move its cursor. Everything else,
 // Polish letters included, stays as it is.
 std::string Widoczny(std::string_view tekst);
+
+// The same written to `wyjscie` a piece at a time, so that a text of
+// megabytes is never copied whole.
+void PiszWidoczny(std::ostream& wyjscie, std::string_view tekst);

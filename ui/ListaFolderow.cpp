@@ -122,8 +122,7 @@ void ListaFolderow::zbuduj(const QString& sciezka) {
     QTreeWidgetItem* biezacy = wezel;
 
     QStringList podfoldery;
-    for (kwizor::WpisFolderu& wpis : kwizor::WpisyFolderu(sciezka))
-        if (wpis.folder) podfoldery << std::move(wpis.nazwa);
+    for (kwizor::WpisFolderu& wpis : kwizor::WpisyFolderu(sciezka, true)) podfoldery << std::move(wpis.nazwa);
     kwizor::UporzadkujNazwy(podfoldery);
     const QString przedrostek = sciezka.endsWith('/') ? sciezka : sciezka + '/';
     QList<QTreeWidgetItem*> nowe;

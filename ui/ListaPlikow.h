@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QRegularExpression>
 
 // The file list of the chooser: the regular files of its folder whose names
 // match its pattern, without regard to case, hidden files left out, in the
@@ -34,11 +35,21 @@ public:
     // Selects the file at `pozycja`, 0 the first.
     void zaznacz(int pozycja);
 
-private:
-    static constexpr int RolaNazwy = Qt::UserRole;
+protected:
+    // The whole path of the entry under the pointer, made when asked for.
+    bool viewportEvent(QEvent* e) override;
 
+private:
     void wypisz();
+    bool pasuje(const QString& widoczna) const;
 
     QString sciezka_;
     QString wzorzec_ = QStringLiteral("*.*");
+    QRegularExpression wyrazenie_;
+    QString rozszerzenie_;  // ".tst" for the pattern "*.tst", else empty
+    // The names as the system holds them, one for each row: the entries
+    // show them otherwise where they are not UTF-8. Kept beside the list,
+    // not in its entries, so that a folder of 100,000 sets fills the list
+    // in one step.
+    QStringList nazwy_;
 };

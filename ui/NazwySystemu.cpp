@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <string_view>
 #include <system_error>
 
 #ifndef Q_OS_WIN
@@ -43,9 +44,11 @@ DostepDoFolderu SprawdzFolder(const QString& folder) {
 
 QString FolderUruchomionegoProgramu() { return {}; }
 
-std::vector<WpisFolderu> WpisyFolderu(const QString& folder) {
+std::vector<WpisFolderu> WpisyFolderu(const QString& folder, bool tylkoFoldery) {
     std::vector<WpisFolderu> wpisy;
-    const QFileInfoList lista = QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    const QFileInfoList lista =
+        QDir(folder).entryInfoList(tylkoFoldery ? QDir::Dirs | QDir::NoDotAndDotDot
+                                                : QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
     wpisy.reserve(static_cast<std::size_t>(lista.size()));
     for (const QFileInfo& f : lista) wpisy.push_back({f.fileName(), f.isDir()});
     return wpisy;
@@ -89,6 +92,38 @@ DostepDoFolderu ZErrno(int e) {
     }
 }
 
+// The name in that form for the bytes of a name, written straight into the
+// text's own storage: a folder lists thousands of them.
+QString NazwaZBajtow(std::string_view bajty) {
+    // A byte gives at most one UTF-16 unit, four bytes at most two.
+    QString nazwa(static_cast<qsizetype>(bajty.size()), Qt::Uninitialized);
+    char16_t* const poczatek = reinterpret_cast<char16_t*>(nazwa.data());
+    char16_t* w = poczatek;
+    const auto* p = reinterpret_cast<const unsigned char*>(bajty.data());
+    for (std::size_t i = 0; i < bajty.size();) {
+        if (p[i] < 0x80) {
+            *w++ = p[i++];
+            continue;
+        }
+        char32_t znak = 0;
+        const int n = DlugoscZnaku(p + i, bajty.size() - i, znak);
+        if (n == 0) {
+            *w++ = static_cast<char16_t>(PierwszyBajt + (p[i] - 0x80));
+            ++i;
+            continue;
+        }
+        if (znak < 0x10000) {
+            *w++ = static_cast<char16_t>(znak);
+        } else {
+            *w++ = QChar::highSurrogate(znak);
+            *w++ = QChar::lowSurrogate(znak);
+        }
+        i += static_cast<std::size_t>(n);
+    }
+    nazwa.truncate(w - poczatek);
+    return nazwa;
+}
+
 }  // namespace
 
 std::filesystem::path SciezkaSystemu(const QString& nazwa) {
@@ -126,29 +161,7 @@ std::filesystem::path SciezkaSystemu(const QString& nazwa) {
     return std::filesystem::path(std::move(bajty));
 }
 
-QString NazwaZSystemu(const std::filesystem::path& sciezka) {
-    const std::string& bajty = sciezka.native();
-    QString nazwa;
-    nazwa.reserve(static_cast<qsizetype>(bajty.size()));
-    const auto* p = reinterpret_cast<const unsigned char*>(bajty.data());
-    for (std::size_t i = 0; i < bajty.size();) {
-        char32_t znak = 0;
-        const int n = DlugoscZnaku(p + i, bajty.size() - i, znak);
-        if (n == 0) {
-            nazwa += QChar(static_cast<char16_t>(PierwszyBajt + (p[i] - 0x80)));
-            ++i;
-            continue;
-        }
-        if (znak < 0x10000) {
-            nazwa += QChar(static_cast<char16_t>(znak));
-        } else {
-            nazwa += QChar(QChar::highSurrogate(znak));
-            nazwa += QChar(QChar::lowSurrogate(znak));
-        }
-        i += static_cast<std::size_t>(n);
-    }
-    return nazwa;
-}
+QString NazwaZSystemu(const std::filesystem::path& sciezka) { return NazwaZBajtow(sciezka.native()); }
 
 QString FolderUruchomionegoProgramu() {
 #ifdef Q_OS_LINUX
@@ -169,7 +182,7 @@ DostepDoFolderu SprawdzFolder(const QString& folder) {
     return DostepDoFolderu::Jest;
 }
 
-std::vector<WpisFolderu> WpisyFolderu(const QString& folder) {
+std::vector<WpisFolderu> WpisyFolderu(const QString& folder, bool tylkoFoldery) {
     std::vector<WpisFolderu> wpisy;
     DIR* katalog = ::opendir(SciezkaSystemu(folder).c_str());
     if (!katalog) return wpisy;
@@ -187,8 +200,8 @@ std::vector<WpisFolderu> WpisyFolderu(const QString& folder) {
             if (::fstatat(fd, nazwa, &stan, 0) != 0) continue;
             typ = S_ISDIR(stan.st_mode) ? DT_DIR : S_ISREG(stan.st_mode) ? DT_REG : DT_UNKNOWN;
         }
-        if (typ == DT_DIR || typ == DT_REG)
-            wpisy.push_back({NazwaZSystemu(std::filesystem::path(std::string(nazwa))), typ == DT_DIR});
+        if (typ == DT_DIR || (typ == DT_REG && !tylkoFoldery))
+            wpisy.push_back({NazwaZBajtow(nazwa), typ == DT_DIR});
     }
     ::closedir(katalog);
     return wpisy;

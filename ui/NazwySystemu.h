@@ -49,6 +49,8 @@ struct WpisFolderu {
 
 // The visible entries of `folder` that are folders or regular files (links
 // followed), in the order the system gives them; none when it cannot be read.
-std::vector<WpisFolderu> WpisyFolderu(const QString& folder);
+// With `tylkoFoldery` only the folders: the folder list then spends nothing
+// on the names of the thousands of files a folder may hold.
+std::vector<WpisFolderu> WpisyFolderu(const QString& folder, bool tylkoFoldery = false);
 
 }  // namespace kwizor

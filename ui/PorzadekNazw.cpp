@@ -2,8 +2,10 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QThread>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -11,24 +13,86 @@
 
 namespace kwizor {
 
-void UporzadkujNazwy(QStringList& nazwy) {
+namespace {
+
+QCollator Porzadek() {
     QCollator porzadek{QLocale(QLocale::Polish, QLocale::Poland)};
     porzadek.setNumericMode(true);
-    std::vector<QCollatorSortKey> klucze;
-    klucze.reserve(static_cast<std::size_t>(nazwy.size()));
-    for (const QString& n : nazwy) klucze.push_back(porzadek.sortKey(NazwaDoPokazania(n)));
-    std::vector<qsizetype> kolejnosc(static_cast<std::size_t>(nazwy.size()));
+    return porzadek;
+}
+
+// The order of the names `widoczne`, ties between names that look alike
+// (two bytes that are not UTF-8 both show as "�") settled by `nazwy`, so
+// that it is always the same. Making a name's sort key is most of the work
+// and sorting the rest; neither depends on the other names until the end:
+// the names are shared among the processor's cores, each part keyed with a
+// collator of its own and sorted, and the sorted parts then merged.
+std::vector<qsizetype> Kolejnosc(const QStringList& widoczne, const QStringList& nazwy) {
+    const auto n = static_cast<std::size_t>(widoczne.size());
+    constexpr std::size_t NaWatek = 4096;  // fewer are not worth a thread
+    const std::size_t watki =
+        std::clamp<std::size_t>(std::min<std::size_t>(static_cast<std::size_t>(QThread::idealThreadCount()), 8), 1,
+                                std::max<std::size_t>(n / NaWatek, 1));
+    const auto granica = [&](std::size_t k) { return n * k / watki; };
+    std::vector<qsizetype> kolejnosc(n);
     std::iota(kolejnosc.begin(), kolejnosc.end(), qsizetype{0});
-    // Names that look alike (two bytes that are not UTF-8 both show as "�")
-    // keep a fixed order between them.
-    std::sort(kolejnosc.begin(), kolejnosc.end(), [&](qsizetype a, qsizetype b) {
+    std::vector<std::vector<QCollatorSortKey>> czesci(watki);
+
+    const auto uporzadkuj = [&](std::size_t k) {
+        const QCollator porzadek = Porzadek();
+        const std::size_t od = granica(k), doo = granica(k + 1);
+        std::vector<QCollatorSortKey>& klucze = czesci[k];
+        klucze.reserve(doo - od);
+        for (std::size_t i = od; i < doo; ++i) klucze.push_back(porzadek.sortKey(widoczne[static_cast<qsizetype>(i)]));
+        std::sort(kolejnosc.begin() + static_cast<std::ptrdiff_t>(od), kolejnosc.begin() + static_cast<std::ptrdiff_t>(doo),
+                  [&](qsizetype a, qsizetype b) {
+                      const int r = klucze[static_cast<std::size_t>(a) - od].compare(klucze[static_cast<std::size_t>(b) - od]);
+                      return r != 0 ? r < 0 : nazwy[a] < nazwy[b];
+                  });
+    };
+    std::vector<std::unique_ptr<QThread>> pomocnicy;
+    for (std::size_t k = 1; k < watki; ++k) {
+        pomocnicy.emplace_back(QThread::create(uporzadkuj, k));
+        pomocnicy.back()->start();
+    }
+    uporzadkuj(0);
+    for (const auto& w : pomocnicy) w->wait();
+    if (watki == 1) return kolejnosc;
+
+    std::vector<QCollatorSortKey> klucze = std::move(czesci[0]);
+    klucze.reserve(n);
+    for (std::size_t k = 1; k < watki; ++k)
+        for (QCollatorSortKey& klucz : czesci[k]) klucze.push_back(std::move(klucz));
+    const auto przed = [&](qsizetype a, qsizetype b) {
         const int r = klucze[static_cast<std::size_t>(a)].compare(klucze[static_cast<std::size_t>(b)]);
         return r != 0 ? r < 0 : nazwy[a] < nazwy[b];
-    });
+    };
+    for (std::size_t k = 1; k < watki; ++k)
+        std::inplace_merge(kolejnosc.begin(), kolejnosc.begin() + static_cast<std::ptrdiff_t>(granica(k)),
+                           kolejnosc.begin() + static_cast<std::ptrdiff_t>(granica(k + 1)), przed);
+    return kolejnosc;
+}
+
+QStringList WedlugKolejnosci(QStringList& lista, const std::vector<qsizetype>& kolejnosc) {
     QStringList wynik;
-    wynik.reserve(nazwy.size());
-    for (const qsizetype i : kolejnosc) wynik << std::move(nazwy[i]);
-    nazwy = std::move(wynik);
+    wynik.reserve(lista.size());
+    for (const qsizetype i : kolejnosc) wynik << std::move(lista[i]);
+    return wynik;
+}
+
+}  // namespace
+
+void UporzadkujNazwy(QStringList& nazwy, QStringList& widoczne) {
+    const std::vector<qsizetype> kolejnosc = Kolejnosc(widoczne, nazwy);
+    nazwy = WedlugKolejnosci(nazwy, kolejnosc);
+    widoczne = WedlugKolejnosci(widoczne, kolejnosc);
+}
+
+void UporzadkujNazwy(QStringList& nazwy) {
+    QStringList widoczne;
+    widoczne.reserve(nazwy.size());
+    for (const QString& n : nazwy) widoczne << NazwaDoPokazania(n);
+    UporzadkujNazwy(nazwy, widoczne);
 }
 
 }  // namespace kwizor

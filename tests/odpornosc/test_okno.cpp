@@ -10,9 +10,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
 #include "Komunikaty.h"
+#include "LimitPamieci.h"
 #include "PrzyciskZawijany.h"
 #include "TekstDoPokazania.h"
 #include "Test.h"
@@ -43,6 +47,15 @@ Stan StanOkna(const Test& okno) {
     }
     s.iloscPytan = okno.iloscPytan();
     return s;
+}
+
+// The window shown with a quiz half done: question 2 of 3, one point.
+bool PolTestu(Test& okno, const std::filesystem::path& katalog) {
+    okno.show();
+    if (!QTest::qWaitForWindowExposed(&okno)) return false;
+    if (!okno.WczytajIRozpocznij(QString::fromStdString(Utf8(UtworzDobryZestaw(katalog))))) return false;
+    QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp1")), Qt::LeftButton);
+    return true;
 }
 
 // Closes the next modal window as soon as it shows, noting what it said.
@@ -77,6 +90,13 @@ class TestWrogichPlikow : public QObject {
 private slots:
     void wczytanie_data();
     void wczytanie();
+    void brakPamieci_data();
+    void brakPamieci();
+
+private:
+    // One question of 100 MB, made once for all the rows.
+    std::unique_ptr<KatalogTymczasowy> duzy_;
+    std::filesystem::path stoMB_;
 };
 
 void TestWrogichPlikow::wczytanie_data() {
@@ -91,11 +111,7 @@ void TestWrogichPlikow::wczytanie() {
     KatalogTymczasowy katalog;
 
     Test okno;
-    okno.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&okno));
-    // A quiz half done: question 2 of 3, one point.
-    QVERIFY(okno.WczytajIRozpocznij(QString::fromStdString(Utf8(UtworzDobryZestaw(katalog.sciezka())))));
-    QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp1")), Qt::LeftButton);
+    QVERIFY(PolTestu(okno, katalog.sciezka()));
     const Stan przed = StanOkna(okno);
     QCOMPARE(przed.numer, QStringLiteral("2"));
     QCOMPARE(przed.punkty, QStringLiteral("1"));
@@ -135,6 +151,61 @@ void TestWrogichPlikow::wczytanie() {
         QCOMPARE(po.pytanie, kwizor::DoPokazania(oczekiwany.pytania[1].Tresc));
     }
     for (const char* nazwa : {"x", "y", "z.tst"}) QVERIFY(!std::filesystem::exists(katalog.sciezka() / nazwa));
+}
+
+void TestWrogichPlikow::brakPamieci_data() {
+    QTest::addColumn<int>("zapasMB");
+    QTest::addColumn<bool>("musiZabraknac");
+    // With 80 MB to spare the 100 MB file cannot even be read in; with more
+    // the load may get through and the window run out later, or not at all.
+    QTest::newRow("80_MB") << 80 << true;
+    QTest::newRow("160_MB") << 160 << false;
+    QTest::newRow("240_MB") << 240 << false;
+    QTest::newRow("400_MB") << 400 << false;
+
+    duzy_ = std::make_unique<KatalogTymczasowy>();
+    stoMB_ = duzy_->sciezka() / "sto_mb.tst";
+    std::ofstream wy(stoMB_, std::ios::binary);
+    const std::string kawalek(1 << 20, 'a');
+    wy << '"';
+    for (int i = 0; i < 100; ++i) wy << kawalek;
+    wy << "\",\"b\",\"c\",\"d\",\"e\",1\r\n";
+    if (!wy.good()) throw std::runtime_error("nie można zapisać pliku 100 MB");
+}
+
+void TestWrogichPlikow::brakPamieci() {
+    QFETCH(int, zapasMB);
+    QFETCH(bool, musiZabraknac);
+    if (const std::string powod = LimitPamieci::Niemozliwy(); !powod.empty()) QSKIP(powod.c_str());
+    KatalogTymczasowy katalog;
+    const std::filesystem::path& plik = stoMB_;
+
+    Test okno;
+    QVERIFY(PolTestu(okno, katalog.sciezka()));
+    const Stan przed = StanOkna(okno);
+
+    ZamknijOknoModalne komunikat;
+    bool wczytany = false;
+    {
+        const LimitPamieci limit(static_cast<std::size_t>(zapasMB) << 20);
+        wczytany = okno.WczytajIRozpocznij(QString::fromStdString(Utf8(plik)));
+    }
+    if (musiZabraknac) QVERIFY(!wczytany);
+    if (!wczytany) {
+        QVERIFY(komunikat.pokazane);
+        QCOMPARE(komunikat.nazwa, QStringLiteral("bladWczytania"));
+        QCOMPARE(komunikat.tekst, QString::fromStdString(kwizor::OpisBledu(
+                                      kwizor::BladWczytania{kwizor::RodzajBledu::BrakPamieci, 0, {}, {}}, Utf8(plik))));
+        QVERIFY(komunikat.tekst.contains(QStringLiteral("za mało pamięci, żeby wczytać ten zestaw")));
+        QVERIFY(StanOkna(okno) == przed);
+        QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp2")), Qt::LeftButton);
+        QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("3"));
+    } else {
+        QVERIFY(!komunikat.pokazane);
+        QCOMPARE(okno.iloscPytan(), 1);
+        QCOMPARE(okno.pytania()[1].Tresc.size(), std::size_t{100} << 20);
+        QCOMPARE(StanOkna(okno).numer, QStringLiteral("1"));
+    }
 }
 
 QTEST_MAIN(TestWrogichPlikow)

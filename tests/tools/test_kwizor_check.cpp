@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -189,6 +190,53 @@ TEST(KwizorCheckJson, PolskaNazwaPlikuDajeTenSamZestaw) {
     wiersze[0].erase("plik");
     wiersze[1].erase("plik");
     EXPECT_EQ(wiersze[0], wiersze[1]);
+}
+
+// A set of one question whose text is hundreds of kilobytes of two-, three-
+// and four-byte letters and characters that JSON and a terminal must escape,
+// in a temporary file that goes with the object. Both its texts come out
+// whole, every character as it was, wherever the output is cut in pieces.
+struct DlugiZestaw {
+    std::string tresc;
+    fs::path plik;
+
+    DlugiZestaw() {
+#ifdef _WIN32
+        plik = fs::temp_directory_path() / ("kwizor-dlugi-" + std::to_string(::GetCurrentProcessId()) + ".tst");
+#else
+        plik = fs::temp_directory_path() / ("kwizor-dlugi-" + std::to_string(::getpid()) + ".tst");
+#endif
+        const char* wzor[] = {"ą", "€", "\xF0\x9F\x98\x80", "\\", "\t", "x"};
+        for (std::size_t i = 0; tresc.size() < 300000; ++i) tresc += wzor[(i * i + i / 7) % 6];
+        std::ofstream wy(plik, std::ios::binary);
+        wy << "\xEF\xBB\xBF\"" << tresc << "\",\"x" << tresc << "\",b,c,d,1\r\n";
+    }
+    ~DlugiZestaw() {
+        std::error_code e;
+        fs::remove(plik, e);
+    }
+};
+
+TEST(KwizorCheckJson, DlugiTekstWCalosci) {
+    const DlugiZestaw z;
+    const auto w = Uruchom("--json " + Cytat(Utf8(z.plik)));
+    ASSERT_EQ(w.kod, 0);
+    const auto wiersze = Wiersze(w.wyjscie);
+    ASSERT_EQ(wiersze.size(), 1u);
+    EXPECT_TRUE(wiersze[0]["Pytania"][0]["Tresc"] == z.tresc);
+    EXPECT_TRUE(wiersze[0]["Pytania"][0]["Odp1"] == "x" + z.tresc);
+    // Written as a whole dump would write it.
+    EXPECT_NE(w.wyjscie.find(nlohmann::json(z.tresc).dump()), std::string::npos);
+}
+
+TEST(KwizorCheckPokaz, DlugiTekstWCalosci) {
+    const DlugiZestaw z;
+    const auto w = Uruchom("--pokaz " + Cytat(Utf8(z.plik)));
+    ASSERT_EQ(w.kod, 0);
+    std::string widoczna;  // the tab shown as "\t", the rest as it is
+    for (const char c : z.tresc) widoczna += c == '\t' ? std::string("\\t") : std::string(1, c);
+    EXPECT_NE(w.wyjscie.find("\nPytanie nr 1: " + widoczna + "\n"), std::string::npos);
+    EXPECT_NE(w.wyjscie.find("  * 1. x" + widoczna + "   <- poprawna\n"), std::string::npos);
 }
 
 struct PrzypadekPodsumowania {

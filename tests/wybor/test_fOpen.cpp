@@ -1,6 +1,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +46,7 @@ private slots:
     void biezacyFolderZostawiaWybor_data();
     void biezacyFolderZostawiaWybor();
     void nazwyDlaCzytnikaEkranu();
+    void zajetyKursorPrzyCzytaniuFolderu();
 
 private:
     QStringList woluminy() const { return {"/", T + "/dysk", T + "/usb", T + "/plik", T + "/znikniety"}; }
@@ -466,6 +468,30 @@ void TestfOpen::nazwyDlaCzytnikaEkranu() {
 #endif
         QCOMPARE(dostep->text(QAccessible::Name), nazwa);
     }
+}
+
+// Both lists are filled under the busy cursor, which goes once they are:
+// a large folder takes a moment, and the user sees the program at work.
+void TestfOpen::zajetyKursorPrzyCzytaniuFolderu() {
+    fOpen okno(std::bind(&TestfOpen::woluminy, this), T + "/dysk/program");
+    pokaz(okno);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QList<int> kursory;  // the cursor at each filling of a list, -1 for none
+    const auto zapisz = [&kursory] {
+        const QCursor* k = QGuiApplication::overrideCursor();
+        kursory << (k ? static_cast<int>(k->shape()) : -1);
+    };
+    connect(okno.Dir1->model(), &QAbstractItemModel::rowsInserted, this, zapisz);
+    connect(okno.File1->model(), &QAbstractItemModel::rowsInserted, this, zapisz);
+
+    otworzFolder(okno, QDir::toNativeSeparators(T + "/dysk"));
+    otworzFolder(okno, "Zestawy");
+    QCOMPARE(Nazwy(*okno.File1), (QStringList{"a.tst", "b.tst"}));
+    // The folder list twice (its chain and its subfolders, for each folder),
+    // the file list once, where it has files.
+    QVERIFY2(kursory.size() >= 3, qPrintable(QString::number(kursory.size())));
+    for (const int k : kursory) QCOMPARE(k, static_cast<int>(Qt::WaitCursor));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 QTEST_MAIN(TestfOpen)

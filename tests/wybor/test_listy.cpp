@@ -1,15 +1,22 @@
+#include <QCollator>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
 
 #include "BezOdczytu.h"
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
+#include "NazwySystemu.h"
 #include "Pliki.h"
+#include "PorzadekNazw.h"
 #include "PolaczSciezke.h"
 #include "Uzytkownik.h"
 #include "Woluminy.h"
@@ -27,6 +34,10 @@ private slots:
 
     void listaPlikowPokazujeZestawyWPorzadkuCzlowieka();
     void listaPlikowNieczytelnegoFolderuJestPusta();
+    void listaPlikowWedlugWzorca_data();
+    void listaPlikowWedlugWzorca();
+    void listaPlikowPodpowiadaCalaSciezke();
+    void porzadekDuzegoFolderu();
 
     void init();
     void listaFolderowPokazujeLancuchIPodfoldery();
@@ -175,6 +186,87 @@ void TestListy::listaPlikowNieczytelnegoFolderuJestPusta() {
     lista.ustawSciezke(tmp.path() + "/nie ma");
     QCOMPARE(lista.liczbaPlikow(), 0);
     QCOMPARE(lista.nazwaPliku(), QString());
+}
+
+void TestListy::listaPlikowWedlugWzorca_data() {
+    QTest::addColumn<QString>("wzorzec");
+    QTest::addColumn<QStringList>("pliki");
+    QTest::newRow("koncowka") << "*.tst" << QStringList{"a.TST", "b.tst", "x.tst", "zestaw 1.tst"};
+    QTest::newRow("koncowka_wielkimi") << "*.TST" << QStringList{"a.TST", "b.tst", "x.tst", "zestaw 1.tst"};
+    QTest::newRow("znak_zapytania") << "*.t?t" << QStringList{"a.TST", "b.tst", "c.txt", "x.tst", "zestaw 1.tst"};
+    QTest::newRow("poczatek") << "zestaw*" << QStringList{"zestaw 1.tst", "zestaw.tst.bak"};
+    QTest::newRow("nawias") << "[ab].*" << QStringList{"a.TST", "b.tst"};
+    QTest::newRow("gwiazdka_w_srodku") << "*.t*t" << QStringList{"a.TST", "b.tst", "c.txt", "x.tst", "zestaw 1.tst"};
+    QTest::newRow("wszystko") << "*" << QStringList{"a.TST", "b.tst", "c.txt", "tst", "x.tst", "zestaw 1.tst",
+                                                    "zestaw.tst.bak"};
+}
+
+// The pattern picks files by their whole name, without regard to case, the
+// usual "*.tst" as much as any other.
+void TestListy::listaPlikowWedlugWzorca() {
+    QFETCH(QString, wzorzec);
+    QFETCH(QStringList, pliki);
+    QTemporaryDir tmp;
+    for (const char* nazwa : {"a.TST", "b.tst", "c.txt", "x.tst", "zestaw 1.tst", "zestaw.tst.bak", "tst"})
+        QVERIFY(Utworz(tmp.path() + '/' + QString::fromUtf8(nazwa), "x"));
+    ListaPlikow lista;
+    lista.ustawWzorzec(wzorzec);
+    lista.ustawSciezke(tmp.path());
+    QCOMPARE(Nazwy(lista), pliki);
+}
+
+// Pointing at an entry shows the file's whole path.
+void TestListy::listaPlikowPodpowiadaCalaSciezke() {
+    QTemporaryDir tmp;
+    for (const char* nazwa : {"a.tst", "zestaw ąę.tst"}) QVERIFY(Utworz(tmp.path() + '/' + QString::fromUtf8(nazwa), "x"));
+    ListaPlikow lista;
+    lista.ustawWzorzec("*.tst");
+    lista.ustawSciezke(tmp.path());
+    lista.resize(300, 200);
+    lista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lista));
+    for (int i = 0; i < 2; ++i) {
+        const QRect wpis = lista.visualRect(lista.model()->index(i, 0));
+        QHelpEvent pytanie(QEvent::ToolTip, wpis.center(), lista.viewport()->mapToGlobal(wpis.center()));
+        QApplication::sendEvent(lista.viewport(), &pytanie);
+        QTRY_COMPARE(QToolTip::text(), QDir::toNativeSeparators(tmp.path() + '/' + lista.item(i)->text()));
+    }
+    QToolTip::hideText();
+}
+
+// A folder large enough to be sorted in parts on several cores comes out in
+// the very order of comparing its names one pair at a time.
+void TestListy::porzadekDuzegoFolderu() {
+    QStringList nazwy;
+    for (int i = 0; i < 20000; ++i) {
+        const int n = (i * 7919) % 20000;  // not in order
+        nazwy << QStringLiteral("sprawdzian %1 klasa %2.tst").arg(n).arg(n % 7 + 1);
+        if (n % 5 == 0) nazwy << QStringLiteral("Żaba %1 ąę.tst").arg(n);
+        // Two names not in UTF-8 that show alike: the system's bytes decide.
+        if (n % 97 == 0) nazwy << QString(QChar(0xDC80 + n % 3)) + QString::number(n);
+    }
+    QStringList widoczne;
+    for (const QString& n : nazwy) widoczne << kwizor::NazwaDoPokazania(n);
+
+    QCollator porzadek{QLocale(QLocale::Polish, QLocale::Poland)};
+    porzadek.setNumericMode(true);
+    QList<qsizetype> wzor(nazwy.size());
+    std::iota(wzor.begin(), wzor.end(), qsizetype{0});
+    std::sort(wzor.begin(), wzor.end(), [&](qsizetype a, qsizetype b) {
+        const int r = porzadek.compare(widoczne[a], widoczne[b]);
+        return r != 0 ? r < 0 : nazwy[a] < nazwy[b];
+    });
+    QStringList oczekiwane;
+    for (const qsizetype i : wzor) oczekiwane << nazwy[i];
+
+    QStringList posortowane = nazwy;
+    kwizor::UporzadkujNazwy(posortowane);
+    QCOMPARE(posortowane, oczekiwane);
+    QStringList razemZWidocznymi = nazwy;
+    kwizor::UporzadkujNazwy(razemZWidocznymi, widoczne);
+    QCOMPARE(razemZWidocznymi, oczekiwane);
+    for (qsizetype i = 0; i < widoczne.size(); ++i)
+        QCOMPARE(widoczne[i], kwizor::NazwaDoPokazania(razemZWidocznymi[i]));
 }
 
 void TestListy::init() {
