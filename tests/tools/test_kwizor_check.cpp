@@ -50,6 +50,9 @@ Wynik UruchomPolecenie(const std::wstring& argumenty) {
     std::size_t n;
     while ((n = std::fread(bufor, 1, sizeof bufor, p)) > 0) w.wyjscie.append(bufor, n);
     w.kod = ::_pclose(p);
+    // Standard output is in text mode on Windows: every line ends in CR LF.
+    std::string::size_type i = 0;
+    while ((i = w.wyjscie.find("\r\n", i)) != std::string::npos) w.wyjscie.erase(i, 1);
     return w;
 }
 
