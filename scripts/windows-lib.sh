@@ -251,7 +251,8 @@ windows_gui() {
     local zrzuty=$dir/zrzuty skala
     rm -rf "$zrzuty" && mkdir -p "$zrzuty"
     for skala in 1 2; do
-        LC_ALL=pl_PL.UTF-8 QT_QPA_PLATFORM=windows QT_SCALE_FACTOR=$skala KWIZOR_ZRZUTY="$(winepath -w "$zrzuty")" \
+        # Wine passes no "QT_" variable on; Windows reads "Qt_" as the same name.
+        LC_ALL=pl_PL.UTF-8 Qt_QPA_PLATFORM=windows Qt_SCALE_FACTOR=$skala KWIZOR_ZRZUTY="$(winepath -w "$zrzuty")" \
             wine "$dir/tests/okno/okno_test_wyglad.exe" zrzuty >/dev/null
     done
     echo "Zrzuty okien spod Wine: $zrzuty"
