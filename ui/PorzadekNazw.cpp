@@ -21,6 +21,19 @@ QCollator Porzadek() {
     return porzadek;
 }
 
+#ifdef Q_OS_WIN
+// Windows' sort keys leave out the numeric mode ("zestaw 10" before
+// "zestaw 2"), and Wine's do not even keep the order of its own comparison:
+// there the names themselves are compared.
+using Klucz = QString;
+Klucz KluczDla(const QCollator&, const QString& tekst) { return tekst; }
+int Porownaj(const QCollator& porzadek, const Klucz& a, const Klucz& b) { return porzadek.compare(a, b); }
+#else
+using Klucz = QCollatorSortKey;
+Klucz KluczDla(const QCollator& porzadek, const QString& tekst) { return porzadek.sortKey(tekst); }
+int Porownaj(const QCollator&, const Klucz& a, const Klucz& b) { return a.compare(b); }
+#endif
+
 // The order of the names `widoczne`, ties between names that look alike
 // (two bytes that are not UTF-8 both show as "�") settled by `nazwy`, so
 // that it is always the same. Making a name's sort key is most of the work
@@ -36,17 +49,18 @@ std::vector<qsizetype> Kolejnosc(const QStringList& widoczne, const QStringList&
     const auto granica = [&](std::size_t k) { return n * k / watki; };
     std::vector<qsizetype> kolejnosc(n);
     std::iota(kolejnosc.begin(), kolejnosc.end(), qsizetype{0});
-    std::vector<std::vector<QCollatorSortKey>> czesci(watki);
+    std::vector<std::vector<Klucz>> czesci(watki);
 
     const auto uporzadkuj = [&](std::size_t k) {
         const QCollator porzadek = Porzadek();
         const std::size_t od = granica(k), doo = granica(k + 1);
-        std::vector<QCollatorSortKey>& klucze = czesci[k];
+        std::vector<Klucz>& klucze = czesci[k];
         klucze.reserve(doo - od);
-        for (std::size_t i = od; i < doo; ++i) klucze.push_back(porzadek.sortKey(widoczne[static_cast<qsizetype>(i)]));
+        for (std::size_t i = od; i < doo; ++i) klucze.push_back(KluczDla(porzadek, widoczne[static_cast<qsizetype>(i)]));
         std::sort(kolejnosc.begin() + static_cast<std::ptrdiff_t>(od), kolejnosc.begin() + static_cast<std::ptrdiff_t>(doo),
                   [&](qsizetype a, qsizetype b) {
-                      const int r = klucze[static_cast<std::size_t>(a) - od].compare(klucze[static_cast<std::size_t>(b) - od]);
+                      const int r = Porownaj(porzadek, klucze[static_cast<std::size_t>(a) - od],
+                                             klucze[static_cast<std::size_t>(b) - od]);
                       return r != 0 ? r < 0 : nazwy[a] < nazwy[b];
                   });
     };
@@ -59,12 +73,13 @@ std::vector<qsizetype> Kolejnosc(const QStringList& widoczne, const QStringList&
     for (const auto& w : pomocnicy) w->wait();
     if (watki == 1) return kolejnosc;
 
-    std::vector<QCollatorSortKey> klucze = std::move(czesci[0]);
+    std::vector<Klucz> klucze = std::move(czesci[0]);
     klucze.reserve(n);
     for (std::size_t k = 1; k < watki; ++k)
-        for (QCollatorSortKey& klucz : czesci[k]) klucze.push_back(std::move(klucz));
+        for (Klucz& klucz : czesci[k]) klucze.push_back(std::move(klucz));
+    const QCollator porzadek = Porzadek();
     const auto przed = [&](qsizetype a, qsizetype b) {
-        const int r = klucze[static_cast<std::size_t>(a)].compare(klucze[static_cast<std::size_t>(b)]);
+        const int r = Porownaj(porzadek, klucze[static_cast<std::size_t>(a)], klucze[static_cast<std::size_t>(b)]);
         return r != 0 ? r < 0 : nazwy[a] < nazwy[b];
     };
     for (std::size_t k = 1; k < watki; ++k)

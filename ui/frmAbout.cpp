@@ -82,6 +82,14 @@ frmAbout::frmAbout(QWidget* rodzic)
 void frmAbout::Form_Load() {
     setWindowTitle(QStringLiteral("O programie ") + QApplication::applicationName());
     lblVersion->setText(kwizor::TekstWersji());
+    // Its box is lower than a line of a larger system font (Wine's, a Windows
+    // set to bigger text): it grows down into the free space above the
+    // description rather than cutting its letters.
+    const int potrzeba = lblVersion->fontMetrics()
+                             .boundingRect(QRect(0, 0, lblVersion->width(), 10 * lblVersion->height()),
+                                           int(lblVersion->alignment()), lblVersion->text())
+                             .height();
+    if (lblVersion->height() < potrzeba) lblVersion->resize(lblVersion->width(), potrzeba);
     lblTitle->setText(QApplication::applicationName());
 }
 

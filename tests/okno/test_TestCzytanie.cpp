@@ -118,7 +118,10 @@ private slots:
         QCOMPARE(Przycisk(okno, 0)->tekst(), QStringLiteral("Rysy"));
         QCOMPARE(Przycisk(okno, 0)->toolTip(), QString());
         QCOMPARE(OpisDostepny(Przycisk(okno, 0)), QString());
-        QTRY_COMPARE(obszar->verticalScrollBar()->maximum(), 0);
+        // The next question scrolls only if the font in use needs more lines
+        // for it than the box shows (two in DejaVu Sans, three in Wine's font).
+        QTRY_COMPARE(obszar->verticalScrollBar()->maximum() > 0,
+                     pytanko->heightForWidth(pytanko->width()) > obszar->viewport()->height());
     }
 
     // A long question is read from the keyboard while an answer button keeps

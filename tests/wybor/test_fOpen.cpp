@@ -329,7 +329,7 @@ void TestfOpen::niedostepnyPoprzedniFolder() {
     QCOMPARE(okno.File1->sciezka(), T);
     QCOMPARE(okno.File1->liczbaPlikow(), 0);
     QVERIFY(!okno.Command1->isEnabled());
-    QCOMPARE(okno.Drive1->dysk(), QDir::toNativeSeparators("/"));
+    QCOMPARE(okno.Drive1->dysk(), QDir::toNativeSeparators(QDir::rootPath()));
 
     // Still usable: back to the program's volume, a set chosen.
     wybierzDysk(okno, 1);

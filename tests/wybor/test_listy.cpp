@@ -153,21 +153,27 @@ void TestListy::listaPlikowPokazujeZestawyWPorzadkuCzlowieka() {
                               "żaba.tst", "Źródła.tst", ".ukryty.tst", "notatki.txt", "zestaw.tst.bak", "tst"})
         QVERIFY(Utworz(d + QString::fromUtf8(nazwa), "x"));
     QVERIFY(Utworz(d + "folder.tst/"));
+    QStringList oczekiwane{"Ala.TST", "ćwiczenia.tst", "skrót.tst", "Zadania.Tst", "ząb.tst",
+                           "zestaw 2.tst", "zestaw 10.tst", "Źródła.tst", "żaba.tst"};
+#ifdef Q_OS_WIN
+    // There QFile::link makes a shortcut, an ordinary file, not a link.
+    oczekiwane.removeOne("skrót.tst");
+#else
     QVERIFY(QFile::link(d + "Ala.TST", d + "skrót.tst"));
     QVERIFY(QFile::link(d + "nie ma.tst", d + "zerwany.tst"));
+#endif
 
     ListaPlikow lista;
     lista.ustawWzorzec("*.tst");
     lista.ustawSciezke(tmp.path());
 
-    QCOMPARE(Nazwy(lista), (QStringList{"Ala.TST", "ćwiczenia.tst", "skrót.tst", "Zadania.Tst", "ząb.tst",
-                                        "zestaw 2.tst", "zestaw 10.tst", "Źródła.tst", "żaba.tst"}));
-    QCOMPARE(lista.liczbaPlikow(), 9);
+    QCOMPARE(Nazwy(lista), oczekiwane);
+    QCOMPARE(lista.liczbaPlikow(), oczekiwane.size());
     QCOMPARE(lista.sciezka(), tmp.path());
     QCOMPARE(lista.nazwaPliku(), QString());
-    lista.zaznacz(5);
+    lista.zaznacz(static_cast<int>(oczekiwane.indexOf("zestaw 2.tst")));
     QCOMPARE(lista.nazwaPliku(), "zestaw 2.tst");
-    lista.zaznacz(9);
+    lista.zaznacz(static_cast<int>(oczekiwane.size()));
     QCOMPARE(lista.nazwaPliku(), "zestaw 2.tst");
 
     lista.ustawSciezke(tmp.path());
@@ -242,8 +248,11 @@ void TestListy::porzadekDuzegoFolderu() {
         const int n = (i * 7919) % 20000;  // not in order
         nazwy << QStringLiteral("sprawdzian %1 klasa %2.tst").arg(n).arg(n % 7 + 1);
         if (n % 5 == 0) nazwy << QStringLiteral("Żaba %1 ąę.tst").arg(n);
+#ifndef Q_OS_WIN
         // Two names not in UTF-8 that show alike: the system's bytes decide.
+        // (Windows' names are UTF-16: there are no such bytes.)
         if (n % 97 == 0) nazwy << QString(QChar(0xDC80 + n % 3)) + QString::number(n);
+#endif
     }
     QStringList widoczne;
     for (const QString& n : nazwy) widoczne << kwizor::NazwaDoPokazania(n);

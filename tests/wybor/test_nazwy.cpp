@@ -128,7 +128,7 @@ void TestNazwy::nazwyNieUtf8SaNaListachIOtwieraja() {
 
 void TestNazwy::folderProgramuNieDoUzyciaToKorzen() {
     // An empty name is what Qt gives for a program folder it cannot decode.
-    for (const QString& folder : {QString(), QStringLiteral("/nie/ma/takiego/folderu")}) {
+    for (const QString& folder : {QString(), QDir::rootPath() + QStringLiteral("nie/ma/takiego/folderu")}) {
         fOpen wybor([] { return QStringList{QDir::rootPath()}; }, folder);
         QCOMPARE(wybor.Dir1->sciezka(), QDir::rootPath());
         QCOMPARE(wybor.Drive1->sciezkaDysku(), QDir::rootPath());
