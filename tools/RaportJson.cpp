@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <string>
 
+#include "Kawalki.h"
 #include "Komunikaty.h"
 
 namespace {
@@ -27,23 +27,16 @@ public:
         serializer_.dump(wartosc, false, false, 0);
         return *this;
     }
-    // A text of the table, escaped and written a piece at a time, so that
-    // a text of megabytes is never copied whole. A piece never ends before a
-    // UTF-8 continuation byte: a broken sequence cut at a piece's end gives
-    // the same one U+FFFD as inside the text, and the next piece starts
-    // where a character may.
+    // A text of the table, escaped and written a piece at a time. A broken
+    // sequence cut at a piece's end gives the same one U+FFFD as inside the
+    // text, since no piece ends inside a character.
     PisarzJson& operator<<(std::string_view tekst) {
-        constexpr std::size_t Kawalek = std::size_t{1} << 16;
-        if (tekst.size() <= Kawalek) return *this << ordered_json(std::string(tekst));
         wyjscie_ << '"';
-        while (!tekst.empty()) {
-            std::size_t n = std::min(Kawalek, tekst.size());
-            while (n < tekst.size() && (static_cast<unsigned char>(tekst[n]) & 0xC0) == 0x80) ++n;
-            const std::string czesc =
-                ordered_json(std::string(tekst.substr(0, n))).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-            wyjscie_.write(czesc.data() + 1, static_cast<std::streamsize>(czesc.size() - 2));  // without its quotes
-            tekst.remove_prefix(n);
-        }
+        PoKawalkach(tekst, [&](std::string_view czesc) {
+            const std::string zapis =
+                ordered_json(std::string(czesc)).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+            wyjscie_.write(zapis.data() + 1, static_cast<std::streamsize>(zapis.size() - 2));  // without its quotes
+        });
         wyjscie_ << '"';
         return *this;
     }

@@ -1,8 +1,9 @@
 #include "Widoczne.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+
+#include "Kawalki.h"
 
 namespace {
 
@@ -80,13 +81,5 @@ std::string Widoczny(std::string_view tekst) {
 }
 
 void PiszWidoczny(std::ostream& wyjscie, std::string_view tekst) {
-    constexpr std::size_t Kawalek = std::size_t{1} << 16;
-    while (!tekst.empty()) {
-        // A piece never ends before a continuation byte, so a character,
-        // or the bytes of a broken one, stay in one piece.
-        std::size_t n = std::min(Kawalek, tekst.size());
-        while (n < tekst.size() && (static_cast<unsigned char>(tekst[n]) & 0xC0) == 0x80) ++n;
-        wyjscie << Widoczny(tekst.substr(0, n));
-        tekst.remove_prefix(n);
-    }
+    PoKawalkach(tekst, [&](std::string_view czesc) { wyjscie << Widoczny(czesc); });
 }
