@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace {
@@ -67,14 +69,26 @@ WynikProcesu Uruchom(const std::vector<std::string>& argumenty, const std::files
     si.hStdError = blPis;
     PROCESS_INFORMATION pi{};
     const std::wstring program = Szerokie(argumenty.at(0));
-    const BOOL uruchomiony = ::CreateProcessW(program.c_str(), linia.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                                              nullptr, katalogRoboczy.c_str(), &si, &pi);
+    // Under Wine, starting a process has been seen to fail once in a whole
+    // run, with nothing wrong in what was asked; a few tries apart tell that
+    // from a real failure, which is reported with Windows' error code.
+    BOOL uruchomiony = FALSE;
+    DWORD blad = 0;
+    for (int proba = 0; proba < 5 && !uruchomiony; ++proba) {
+        if (proba > 0) ::Sleep(200);
+        uruchomiony = ::CreateProcessW(program.c_str(), linia.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                                       nullptr, katalogRoboczy.c_str(), &si, &pi);
+        if (!uruchomiony) {
+            blad = ::GetLastError();
+            std::fprintf(stderr, "CreateProcess, próba %d: błąd %lu\n", proba + 1, static_cast<unsigned long>(blad));
+        }
+    }
     ::CloseHandle(wyPis);
     ::CloseHandle(blPis);
     if (!uruchomiony) {
         ::CloseHandle(wyCzyt);
         ::CloseHandle(blCzyt);
-        throw std::runtime_error("CreateProcess");
+        throw std::runtime_error("CreateProcess: błąd " + std::to_string(blad));
     }
 
     WynikProcesu w;
