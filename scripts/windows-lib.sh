@@ -126,6 +126,17 @@ win_wine_prefix() {
     wineserver -w 2>/dev/null || true
     wineserver -p
     wine wineboot --init >/dev/null 2>&1 || true
+    # Debian's fonts-wine puts Wine's own fonts (Tahoma, the font of Windows'
+    # dialogs) where this Wine does not look for them; without them every
+    # window shows a serif font. A prefix's Fonts folder is always read.
+    cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    # A program that crashes must end and fail its test, not wait on Wine's
+    # crash dialog until the test's time runs out.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
+    # The virtual display has no window manager: Wine draws the windows' frames
+    # itself, as Windows does, instead of waiting two seconds at every window
+    # shown or hidden for a manager that never answers.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
     trap 'wineserver -k 2>/dev/null || true' EXIT
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
@@ -16,12 +17,42 @@ QFont CzcionkaOkien() {
     return czcionka;
 }
 
+namespace {
+
+// A window's position is that of its frame. Until the window exists on the
+// screen only its inner size is known, so the first placing centres that; at
+// the first showing, where the platform knows its frame (Windows does by
+// then, X11 only after the window manager has framed it), the window is
+// moved so that the whole frame sits in the middle, not half a title bar low.
+class WysrodkowanieRamki : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+        if (zdarzenie->type() == QEvent::Show) {
+            obiekt->removeEventFilter(this);
+            Wysrodkuj(*static_cast<QWidget*>(obiekt));
+            deleteLater();
+        }
+        return false;
+    }
+
+public:
+    static void Wysrodkuj(QWidget& okno) {
+        const QScreen* ekran = okno.screen();
+        if (!ekran) return;
+        const QSize ramka = okno.frameGeometry().size().expandedTo(okno.size());
+        okno.move(ekran->availableGeometry().center() - QPoint(ramka.width() / 2, ramka.height() / 2));
+    }
+};
+
+}  // namespace
+
 void WysrodkujNaEkranie(QWidget& okno) {
     if (okno.layout()) okno.layout()->activate();
-    const QScreen* ekran = okno.screen();
-    if (!ekran) return;
-    const QRect wolne = ekran->availableGeometry();
-    okno.move(wolne.center() - QPoint(okno.width() / 2, okno.height() / 2));
+    WysrodkowanieRamki::Wysrodkuj(okno);
+    okno.installEventFilter(new WysrodkowanieRamki(&okno));
 }
 
 void OddajKlawiature(const QWidget& okno) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 #include <shellapi.h>
 #endif
@@ -37,8 +38,21 @@ QList<QCommandLineOption> OpcjeQt() {
     return opcje;
 }
 
+// Help and messages go out as UTF-8, as kwizor-check's do, to a pipe or a
+// file on every system. A Windows console is given the text as UTF-16, the
+// only form it shows whole; its ANSI code page has no room for every letter.
 void Wypisz(std::FILE* dokad, const QString& tekst) {
-    std::fputs(tekst.toLocal8Bit().constData(), dokad);
+#ifdef Q_OS_WIN
+    std::fflush(dokad);
+    const HANDLE uchwyt = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(dokad)));
+    DWORD tryb = 0;
+    if (uchwyt != INVALID_HANDLE_VALUE && ::GetConsoleMode(uchwyt, &tryb)) {
+        DWORD zapisane = 0;
+        ::WriteConsoleW(uchwyt, tekst.utf16(), static_cast<DWORD>(tekst.size()), &zapisane, nullptr);
+        return;
+    }
+#endif
+    std::fputs(tekst.toUtf8().constData(), dokad);
     std::fflush(dokad);
 }
 

@@ -205,8 +205,11 @@ private slots:
         QTest::newRow("pusty") << QString() << 8.0 << 0 << false;
         QTest::newRow("krotki") << "Tak" << 8.0 << 1 << false;
         QTest::newRow("dwa_wiersze") << QStringLiteral("Kasprowy Wierch w Tatrach") << 8.0 << 2 << false;
-        QTest::newRow("za_dlugi") << dlugi << 8.0 << 2 << true;
-        QTest::newRow("za_dlugi_od_8_25") << dlugi << 8.25 << 2 << true;
+        // Twice the caption above: more than two lines of the box hold in any
+        // font at 7 points (narrow ones, such as Tahoma, fit the caption above).
+        const QString zaDlugi = dlugi + QStringLiteral(", a nad nimi szumią stare buki i jawory");
+        QTest::newRow("za_dlugi") << zaDlugi << 8.0 << 2 << true;
+        QTest::newRow("za_dlugi_od_8_25") << zaDlugi << 8.25 << 2 << true;
         // Small enough already at 6 points, or not: that depends on the font in
         // use (DejaVu Sans here, Wine's or Windows' own there), as Qt wraps it.
         QFont szesc = QApplication::font();

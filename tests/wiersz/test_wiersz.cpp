@@ -49,6 +49,11 @@ Przebieg Uruchom(const QStringList& argumenty, const QString& katalog, const QSt
     p.kod = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
     p.wyjscie = QString::fromUtf8(proces.readAllStandardOutput());
     p.bledy = QString::fromUtf8(proces.readAllStandardError());
+#ifdef Q_OS_WIN
+    // Text written on Windows ends its lines as Windows does.
+    p.wyjscie.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    p.bledy.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
     QFile plik(plikPodgladu);
     if (plik.open(QIODevice::ReadOnly | QIODevice::Text))
         for (const QString& linia : QString::fromUtf8(plik.readAll()).split('\n', Qt::SkipEmptyParts))

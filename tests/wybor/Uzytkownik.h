@@ -32,8 +32,11 @@ public:
         QObject::connect(zegar, &QTimer::timeout, [=] {
             QWidget* wierzch = QApplication::activeModalWidget();
             T* okno = qobject_cast<T*>(wierzch);
-            // Acts once the window is up and has the keyboard, as a person would.
-            if (okno && okno->isVisible() && okno->isActiveWindow() &&
+            // Acts once the window is up and has the keyboard, as a person
+            // would. Under Windows' style a dialog counts as active as soon
+            // as its owner is (they share activation), before the system has
+            // given it the keyboard: only the active window itself will do.
+            if (okno && okno->isVisible() && QApplication::activeWindow() == okno &&
                 (nazwa.isEmpty() || okno->objectName() == nazwa)) {
                 zegar->stop();
                 *wykonane = true;

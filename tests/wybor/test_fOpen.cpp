@@ -122,8 +122,13 @@ void TestfOpen::pierwszePokazanie() {
     QCOMPARE(okno.minimumSize(), okno.maximumSize());
     QCOMPARE(okno.size(), QSize(411, 211));
     const QPoint srodekEkranu = okno.screen()->availableGeometry().center();
-    // Within the few pixels that the window frame adds.
-    QVERIFY((okno.frameGeometry().center() - srodekEkranu).manhattanLength() <= 4);
+    // The whole frame, title bar included, in the middle (within rounding).
+    QVERIFY2((okno.frameGeometry().center() - srodekEkranu).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("ramka %1,%2 %3x%4")
+                            .arg(okno.frameGeometry().x())
+                            .arg(okno.frameGeometry().y())
+                            .arg(okno.frameGeometry().width())
+                            .arg(okno.frameGeometry().height())));
 
     // Every control in the window, none over another.
     const QList<QWidget*> kontrolki{okno.Dir1, okno.Drive1, okno.File1, okno.Command1, okno.Command2};
