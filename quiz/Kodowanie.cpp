@@ -1,7 +1,5 @@
 #include "Kodowanie.h"
 
-#include "SprawdzanieUtf8.h"
-
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -123,19 +121,69 @@ struct WynikSprawdzenia {
 };
 
 WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
-    SprawdzanieUtf8 s;
+    WynikSprawdzenia w;
     auto p = reinterpret_cast<const unsigned char*>(tekst.data());
     const auto koniec = p + tekst.size();
-    for (; koniec - p >= 64 && s.poprawne(); p += 64) s.sprawdz(p, koniec);
-    if (p < koniec && s.poprawne()) {
-        // The last bytes, with zeros after them, as a whole block (and a
-        // little more, since a block may look at the byte after it).
-        unsigned char ostatni[80] = {};
-        const auto reszta = static_cast<std::size_t>(koniec - p);
-        std::memcpy(ostatni, p, reszta);
-        s.sprawdz(ostatni, ostatni + reszta);
+    while (p < koniec) {
+        const unsigned char* granica = koniec;
+#if defined(KWIZOR_SSE2)
+        // Sixteen bytes that hold nothing but ASCII and two-byte sequences
+        // (the Polish letters) are checked at once: every lead byte C2..DF
+        // must be followed by a continuation byte 80..BF, and every
+        // continuation byte must follow such a lead. Sixteen bytes with
+        // anything else go through the general check below.
+        // Sixty-four bytes are taken at a step, as four times sixteen.
+        // A byte that is neither ASCII nor a continuation byte must then be
+        // a lead C2..DF: bytes from E0 up are caught by a saturating
+        // subtraction that leaves them above zero, C0 and C1 by a compare.
+        std::uint64_t przeniesienie = 0;  // the previous bytes ended with a lead byte
+        const __m128i granicaKontynuacji = _mm_set1_epi8(-64);  // 80..BF lie below, as signed bytes
+        const __m128i odE0 = _mm_set1_epi8(static_cast<char>(0xDF));
+        const __m128i bezBitu0 = _mm_set1_epi8(static_cast<char>(0xFE));
+        const __m128i c0 = _mm_set1_epi8(static_cast<char>(0xC0));
+        for (; koniec - p >= 64; p += 64) {
+            std::uint64_t wysokie = 0, kontynuacje = 0;
+            __m128i zle = _mm_setzero_si128();
+            for (int i = 0; i < 4; ++i) {
+                const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+                wysokie |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(x))) << (16 * i);
+                kontynuacje |= static_cast<std::uint64_t>(static_cast<unsigned>(
+                                   _mm_movemask_epi8(_mm_cmplt_epi8(x, granicaKontynuacji))))
+                               << (16 * i);
+                zle = _mm_or_si128(zle, _mm_or_si128(_mm_subs_epu8(x, odE0),
+                                                     _mm_cmpeq_epi8(_mm_and_si128(x, bezBitu0), c0)));
+            }
+            if ((wysokie | przeniesienie) == 0) continue;
+            const std::uint64_t leady = wysokie & ~kontynuacje;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(zle, _mm_setzero_si128())) != 0xFFFF ||
+                kontynuacje != ((leady << 1) | przeniesienie))
+                break;
+            if (leady != 0) w.wielobajtowe = true;
+            przeniesienie = leady >> 63;
+        }
+        if (przeniesienie) --p;  // back to the lead byte whose continuation lies ahead
+        granica = koniec - p > 65 ? p + 65 : koniec;
+#endif
+        while (p < granica) {
+            p += DlugoscAscii(p, granica);
+            if (p == granica) break;
+            // Polish letters are two-byte sequences: take them without the
+            // general checks.
+            if (*p >= 0xC2 && *p <= 0xDF && koniec - p >= 2 && (p[1] & 0xC0) == 0x80) {
+                w.wielobajtowe = true;
+                p += 2;
+                continue;
+            }
+            const std::size_t n = DlugoscSekwencji(p, koniec);
+            if (n == 0) {
+                w.poprawne = false;
+                return w;
+            }
+            w.wielobajtowe = true;
+            p += n;
+        }
     }
-    return {s.poprawne(), s.wielobajtowe()};
+    return w;
 }
 
 // Length in UTF-8 of the Windows-1250 text [p, koniec).
@@ -227,23 +275,6 @@ void Dopisz(std::string& cel, const char* p, std::size_t n) {
 }
 
 }  // namespace
-
-void SprawdzanieUtf8::powoli(const unsigned char* blok, const unsigned char* koniec) {
-    const unsigned char* p = blok + przeniesienie_;
-    const unsigned char* const granica = koniec - blok < 64 ? koniec : blok + 64;
-    while (p < granica) {
-        p += DlugoscAscii(p, granica);
-        if (p >= granica) break;
-        wielobajtowe_ = true;
-        const std::size_t n = DlugoscSekwencji(p, koniec);
-        if (n == 0) {
-            poprawne_ = false;
-            return;
-        }
-        p += n;
-    }
-    przeniesienie_ = p > blok + 64 ? static_cast<unsigned>(p - (blok + 64)) : 0;
-}
 
 std::string_view NazwaKodowania(Kodowanie k) {
     switch (k) {
@@ -344,35 +375,6 @@ void KrokiCp1250([[maybe_unused]] const char*& p, [[maybe_unused]] const char* k
 }
 
 }  // namespace
-
-char* DekodujCp1250ZZapasem(const char* tekst, std::size_t n, char* cel) {
-    const char* p = tekst;
-    const char* const koniec = p + n;
-    while (p < koniec) {
-#if defined(KWIZOR_SSE2)
-        // Sixteen bytes are stored at once and only their ASCII start is
-        // kept; then the letters that follow, one store of four bytes each.
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), x);
-        const auto ascii =
-            static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(x)) | 0x10000u));
-        const auto zostalo = static_cast<std::size_t>(koniec - p);
-        if (ascii >= zostalo) return cel + zostalo;
-        p += ascii;
-        cel += ascii;
-        if (ascii == 16) continue;
-#else
-        for (; p < koniec && static_cast<signed char>(*p) >= 0; ++p) *cel++ = *p;
-        if (p == koniec) break;
-#endif
-        do {
-            const std::array<char, 4>& z = Cp1250Utf8Slowa[static_cast<unsigned char>(*p++) - 0x80];
-            std::memcpy(cel, z.data(), z.size());
-            cel += static_cast<unsigned char>(z[3]);
-        } while (p < koniec && static_cast<signed char>(*p) < 0);
-    }
-    return cel;
-}
 
 std::size_t DekodujCp1250(std::string_view tekst, char* cel) {
     const char* p = tekst.data();

@@ -47,13 +47,6 @@ std::size_t DekodujCp1250(std::string_view tekst, char* cel);
 // bytes it wrote; `przeczytane` is how many of `tekst` it decoded.
 std::size_t DekodujCp1250ZaOdczytem(std::string_view tekst, char* cel, std::size_t& przeczytane);
 
-// Writes the `n` Windows-1250 bytes at `tekst` as UTF-8 at `cel` and returns
-// the end of what it wrote. It works in steps of sixteen bytes: it may read
-// up to fifteen bytes past the text and write up to fifteen past its end, so
-// it needs that much room on both sides; `cel` may lie before the text, at
-// least sixteen plus PrzyrostWUtf8 bytes before it.
-char* DekodujCp1250ZZapasem(const char* tekst, std::size_t n, char* cel);
-
 // Writes `tekst` (Windows-1250 or UTF-8) as UTF-8 at `cel` and returns the
 // end of what it wrote. `cel` may lie before or at the text itself, and then
 // the text is read before it is overwritten, provided the room ahead lasts:

@@ -25,55 +25,26 @@ struct Pytanie {
     friend bool operator==(const Pytanie&, const Pytanie&) = default;
 };
 
-// A text of a table too long for its length to fit the byte a text has for
-// it: the length is kept here, by the text's number (5 * slot + field).
-struct DlugiTekst {
-    std::uint32_t numer = 0;
-    std::uint32_t dlugosc = 0;
-};
-
 // The question table: slot 0 exists but is never filled, the file's questions
-// occupy slots 1..IloscPytan in file order. The texts lie in one block of
-// memory that the table owns (for a UTF-8 file, the file's own bytes); a slot
-// is five offsets into it, and a word of 64 bits with the five texts' lengths
-// and the number of the right answer. Copies share the block (it never
-// changes once loaded), and moving a table never moves the texts, so views
-// taken from it stay valid as long as any copy lives.
+// occupy slots 1..IloscPytan in file order. All texts of a table lie one after
+// another in one block of memory that the table owns; a slot is five offsets
+// into it and a number. Copies share the block (it never changes once
+// loaded), and moving a table never moves the texts, so views taken from it
+// stay valid as long as any copy lives.
 class Pytania {
 public:
-    // A text whose length is this or more has its length in the list of
-    // long texts.
-    static constexpr std::uint8_t Dlugi = 255;
-
-    // The word of a slot: the five lengths in its lowest bytes, then the
-    // number of the right answer.
-    static constexpr int BitPoprawnej = 40;
-    static std::uint64_t Slot(const std::uint8_t (&dlugosci)[5], std::uint8_t poprawna) {
-        std::uint64_t slot = std::uint64_t{poprawna} << BitPoprawnej;
-        for (int k = 0; k < 5; ++k) slot |= std::uint64_t{dlugosci[k]} << (8 * k);
-        return slot;
-    }
-
-    // What a table is made of: text k (0..4) of slot i is the bytes from
-    // offset poczatki[5i+k] of `teksty`, as many as length k of sloty[i]
-    // says, or, when that is Dlugi, as `dlugie` (sorted by number) gives for
-    // text number 5i+k.
-    struct Uklad {
-        const char* teksty = nullptr;
-        const std::uint32_t* poczatki = nullptr;
-        const std::uint64_t* sloty = nullptr;
-        std::span<const DlugiTekst> dlugie;
-        std::size_t rozmiar = 0;
-    };
-
     Pytania() = default;
 
     // A table of its own copies of the given questions, slot 0 included.
     explicit Pytania(std::span<const Pytanie> pytania);
 
-    // A table over memory that `wlasciciel` keeps alive.
-    Pytania(std::shared_ptr<const void> wlasciciel, const Uklad& uklad)
-        : wlasciciel_(std::move(wlasciciel)), u_(uklad) {}
+    // A table over texts that `wlasciciel` keeps alive: text k (0..4) of slot
+    // i runs from offset granice[5i+k] to granice[5i+k+1] of `teksty`, so
+    // `granice` holds 5 * rozmiar + 1 offsets and `poprawne` rozmiar numbers.
+    Pytania(std::shared_ptr<const void> wlasciciel, const char* teksty, const std::uint32_t* granice,
+            const std::uint8_t* poprawne, std::size_t rozmiar)
+        : wlasciciel_(std::move(wlasciciel)), teksty_(teksty), granice_(granice), poprawne_(poprawne),
+          rozmiar_(rozmiar) {}
 
     Pytania(const Pytania&) = default;
     Pytania& operator=(const Pytania&) = default;
@@ -81,33 +52,34 @@ public:
     Pytania& operator=(Pytania&& p) noexcept {
         if (this != &p) {
             wlasciciel_ = std::move(p.wlasciciel_);
-            u_ = std::exchange(p.u_, {});
+            teksty_ = std::exchange(p.teksty_, nullptr);
+            granice_ = std::exchange(p.granice_, nullptr);
+            poprawne_ = std::exchange(p.poprawne_, nullptr);
+            rozmiar_ = std::exchange(p.rozmiar_, 0);
         }
         return *this;
     }
 
-    std::size_t size() const { return u_.rozmiar; }
-    bool empty() const { return u_.rozmiar == 0; }
+    std::size_t size() const { return rozmiar_; }
+    bool empty() const { return rozmiar_ == 0; }
 
     // Slot i, for i below size().
     Pytanie operator[](std::size_t i) const {
-        const std::uint64_t slot = u_.sloty[i];
-        const std::size_t k = 5 * i;
-        return {tekst(k, slot), tekst(k + 1, slot >> 8), tekst(k + 2, slot >> 16), tekst(k + 3, slot >> 24),
-                tekst(k + 4, slot >> 32), static_cast<std::uint8_t>(slot >> BitPoprawnej)};
+        const std::uint32_t* g = granice_ + 5 * i;
+        return {tekst(g[0], g[1]), tekst(g[1], g[2]), tekst(g[2], g[3]), tekst(g[3], g[4]), tekst(g[4], g[5]),
+                poprawne_[i]};
     }
 
     friend bool operator==(const Pytania& a, const Pytania& b);
 
 private:
-    std::string_view tekst(std::size_t k, std::uint64_t dlugosc) const {
-        const auto d = static_cast<std::uint8_t>(dlugosc);
-        return {u_.teksty + u_.poczatki[k], d < Dlugi ? d : this->dlugosc(k)};
-    }
-    std::size_t dlugosc(std::size_t k) const;
+    std::string_view tekst(std::uint32_t od, std::uint32_t doo) const { return {teksty_ + od, doo - od}; }
 
     std::shared_ptr<const void> wlasciciel_;
-    Uklad u_;
+    const char* teksty_ = nullptr;
+    const std::uint32_t* granice_ = nullptr;
+    const std::uint8_t* poprawne_ = nullptr;
+    std::size_t rozmiar_ = 0;
 };
 
 // The count is a signed 16-bit number, so a set holds at most 32,767 questions.

@@ -5,28 +5,34 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "CzytnikBlokowy.h"
 #include "CzytnikPozycji.h"
 #include "Polozenie.h"
-#include "SprawdzanieUtf8.h"
 #include "Unicode.h"
 
 namespace kwizor {
 namespace {
 
 constexpr int PolaTekstowe = 5;
-constexpr int PozycjiPytania = CzytnikBlokowy::PozycjiPytania;
 
 // What a loaded table owns: the block with its texts, and per slot five
-// offsets into it and a word with the lengths and the number (see Pytania).
+// offsets into it and the number of the right answer.
 struct TekstyZestawu {
     BlokPamieci blok;
-    std::unique_ptr<std::uint32_t[]> poczatki;
-    std::unique_ptr<std::uint64_t[]> sloty;
-    std::vector<DlugiTekst> dlugie;
+    std::unique_ptr<std::uint32_t[]> granice;
+    std::unique_ptr<std::uint8_t[]> poprawne;
 };
+
+// Copies a text to `cel` in steps of sixteen bytes; as ZapiszJakoUtf8 with
+// room on both sides, for a valid UTF-8 text.
+inline char* Kopiuj(std::string_view t, char* cel) {
+    for (std::size_t i = 0; i < t.size(); i += 16) {
+        char porcja[16];
+        std::memcpy(porcja, t.data() + i, sizeof porcja);
+        std::memcpy(cel + i, porcja, sizeof porcja);
+    }
+    return cel + t.size();
+}
 
 bool Unicode(Kodowanie k) {
     return k == Kodowanie::Utf16LE || k == Kodowanie::Utf16BE || k == Kodowanie::Utf32LE || k == Kodowanie::Utf32BE;
@@ -38,26 +44,15 @@ WynikWczytania BrakPamieci() {
     return w;
 }
 
-// Where reading stopped, or found a number it refuses, to be named in a
-// message once the reading is over (how columns are counted depends on the
-// encoding, which for a file without a mark is known only at its end).
-struct Zdarzenie {
-    std::size_t pozPytania = 0;  // where the reading of the question started
-    bool naLiczbie = false;      // the place is its number's, not its start
-    TekstPozycji liczba;         // the number's text, for the message
-};
-
-// Loads a set in one pass over the file's bytes, which become the table's
-// block: each question's texts are views into them. A UTF-16 or UTF-32 file
-// is turned into UTF-8 first; the texts of a Windows-1250 file are then
-// decoded into UTF-8 one after another from the start of the block, over the
-// bytes already read, and those of a marked UTF-8 file with broken sequences
-// written anew.
-//
-// A file without a mark is UTF-8 when all of it is valid UTF-8 and it holds
-// a letter beyond ASCII. It is checked block by block as its items are read:
-// the items are found the same way in either encoding (only a byte order
-// mark before an item depends on it, and then the rest is checked at once).
+// One pass over the file's bytes. Each question is read whole (six items),
+// and only then are its five texts written, as UTF-8, one after another
+// from the start of the block: the texts take less room than the items
+// they come from (no quotes, no commas), so the writing never catches up
+// with the reading, and the bytes of the question being read are still as
+// in the file when a place in it has to be named. A Windows-1250 file is
+// first decoded into UTF-8 as a whole (see dekoduj), so that the texts
+// are copied alike; only a marked UTF-8 file with broken sequences has its
+// texts grow as they are written.
 //
 // Reading stops at the first question that cannot be stored: incomplete, a
 // number beyond 16 bits, or one past the 32,767 a set can hold. The
@@ -67,34 +62,32 @@ public:
     explicit Wczytywanie(SuroweDane s) : s_(std::move(s)) {}
 
     WynikWczytania wykonaj() && {
-        const std::string_view dane(s_.blok.dane() + s_.poczatek, s_.rozmiar);
-        kod_ = RozpoznajZnacznik(dane);
+        std::string_view dane(s_.blok.dane() + s_.poczatek, s_.rozmiar);
+        kod_ = RozpoznajKodowanie(dane);
         wynik_.kodowanie = kod_.kodowanie;
-        // A UTF-16 or UTF-32 file becomes valid UTF-8; any other is checked.
-        const bool sprawdzaj = !Unicode(kod_.kodowanie);
-        if (!sprawdzaj) {
+        if (Unicode(kod_.kodowanie)) {
             if (!przekoduj()) return BrakPamieci();
-            kod_ = {Kodowanie::Utf8, 0, true};
         }
-        n_ = s_.poczatek + s_.rozmiar;
-        start_ = s_.poczatek + kod_.poczatekTekstu;
+        if (kod_.kodowanie == Kodowanie::Windows1250 && !dekoduj()) return BrakPamieci();
+        dane = {s_.blok.dane() + s_.poczatek, s_.rozmiar};
+        const std::size_t przyrost =
+            PrzyrostWUtf8(dane.substr(kod_.poczatekTekstu), kod_.kodowanie, kod_.poprawneUtf8);
+        if (przyrost > s_.poczatek + kod_.poczatekTekstu && !zrobMiejsce(przyrost)) return BrakPamieci();
+        dane_ = {s_.blok.dane() + s_.poczatek, s_.rozmiar};
+        poczatekTekstow_ = s_.poczatek + kod_.poczatekTekstu - przyrost;
 
-        SprawdzanieUtf8 utf8;
-        const bool bezZnacznika = kod_.kodowanie == Kodowanie::Windows1250;
-        CzytnikBlokowy cz(s_.blok.dane(), start_, n_,
-                          bezZnacznika ? CzytnikBlokowy::Znacznik::ZaleznyOdReszty : CzytnikBlokowy::Znacznik::Pomijany,
-                          sprawdzaj ? &utf8 : nullptr);
-        czytaj(cz);
-        cz.sprawdzReszte();
-        if (bezZnacznika && utf8.poprawne() && utf8.wielobajtowe()) kod_.kodowanie = wynik_.kodowanie = Kodowanie::Utf8;
-        if (sprawdzaj && !bezZnacznika) kod_.poprawneUtf8 = utf8.poprawne();
-        // A file of nothing but ASCII is Windows-1250 by name; its texts are
-        // the same bytes either way.
-        const bool dekoduj = kod_.kodowanie == Kodowanie::Windows1250 && !utf8.poprawne();
-        unicode_ = kod_.kodowanie != Kodowanie::Windows1250 || cz.znacznikPomijany();
-        zakonczZdarzenia();
+        // A question takes at least six bytes, so this many slots always
+        // do. They start from what a set of questions of 64 bytes needs and
+        // grow when the file holds shorter ones: slots for every six bytes
+        // would take several times the file's size, and even a small set
+        // would get a mapping of memory of its own, which costs a fresh
+        // process more to set up and give back than the few pages of the
+        // heap that it needs.
+        maksSlotow_ = std::min<std::size_t>(MaksIloscPytan, (s_.rozmiar - kod_.poczatekTekstu) / 6 + 1) + 1;
+        zmienSloty(std::min(maksSlotow_, s_.rozmiar / 64 + 64), 0);
 
-        if (ilosc_ == 0) {
+        const std::int16_t ilosc = czytaj();
+        if (ilosc == 0) {
             BladWczytania b{RodzajBledu::BrakPytan, 1, {}, {}};
             if (wynik_.pominieto) {
                 b.miejsce = wynik_.pominieto->miejsce;
@@ -103,23 +96,11 @@ public:
             wynik_.blad = std::move(b);
         }
         if (wynik_.blad) return std::move(wynik_);
-        if (dekoduj && !dekodujCp1250()) return BrakPamieci();
-        if (!kod_.poprawneUtf8 && !poprawTeksty()) return BrakPamieci();
-        zbudujTabele();
+        zbudujTabele(ilosc);
         return std::move(wynik_);
     }
 
 private:
-    // The encoding a file's mark gives; a file without one is taken for
-    // Windows-1250 until it is read.
-    static RozpoznaneKodowanie RozpoznajZnacznik(std::string_view dane) {
-        if (dane.starts_with("\xEF\xBB\xBF")) return {Kodowanie::Utf8, 3, true};
-        if (dane.starts_with("\xFF\xFE") || dane.starts_with("\xFE\xFF") ||
-            dane.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
-            return RozpoznajKodowanie(dane.substr(0, 4));
-        return {Kodowanie::Windows1250, 0, true};
-    }
-
     // A UTF-16 or UTF-32 file is turned into UTF-8 in a block of its own;
     // from then on it is read as a valid UTF-8 file without a mark.
     bool przekoduj() {
@@ -130,133 +111,98 @@ private:
         utf8.rozmiar = PrzekodujNaUtf8(tekst, kod_.kodowanie, utf8.blok.dane());
         std::memset(utf8.blok.dane() + utf8.rozmiar, 0, DopelnienieBloku);
         s_ = std::move(utf8);
-        kod_.poczatekTekstu = 0;
+        kod_ = {Kodowanie::Utf8, 0, true};
+        return true;
+    }
+
+    // A Windows-1250 file is turned into UTF-8 at once, in place, in one
+    // stream over its bytes, and from then on read as a valid UTF-8 file:
+    // every byte that matters to the items is ASCII and stays as it was, and
+    // each byte becomes one character, so the places named in messages
+    // (lines, and columns counted in characters) come out the same.
+    // The UTF-8 is written into the room left before the file's bytes, from
+    // as far back as the growth of the first 64 KB, taken for the whole
+    // file with a margin, says it needs: pages that the writing does not
+    // reach stay untouched. If the letters outgrow that room after all,
+    // the growth of the rest is counted and the rest moved up.
+    bool dekoduj() {
+        char* d = s_.blok.dane();
+        const std::size_t probka = std::min<std::size_t>(s_.rozmiar, 65536);
+        std::size_t szacunek = 64;
+        if (probka > 0)
+            szacunek += PrzyrostWUtf8({d + s_.poczatek, probka}, Kodowanie::Windows1250, true) * 9 / 8 *
+                        (s_.rozmiar / probka + 1);
+        const std::size_t start = s_.poczatek > szacunek ? s_.poczatek - szacunek : 0;
+        s_.blok.przygotujStrony(start, s_.poczatek - start);
+        std::size_t przeczytane = 0;
+        std::size_t n = DekodujCp1250ZaOdczytem({d + s_.poczatek, s_.rozmiar}, d + start, przeczytane);
+        if (przeczytane < s_.rozmiar) {
+            const std::size_t dlugosc = s_.rozmiar - przeczytane;
+            std::size_t reszta = s_.poczatek + przeczytane;
+            // The writing runs sixteen bytes at a step, so it stays that far
+            // behind the reading.
+            const std::size_t potrzebne =
+                start + n + PrzyrostWUtf8({d + reszta, dlugosc}, Kodowanie::Windows1250, true) + 16;
+            if (reszta < potrzebne) {
+                if (!s_.blok.zmien(potrzebne + dlugosc + DopelnienieBloku)) return false;
+                d = s_.blok.dane();
+                std::memmove(d + potrzebne, d + reszta, dlugosc);
+                reszta = potrzebne;
+            }
+            n += DekodujCp1250({d + reszta, dlugosc}, d + start + n);
+        }
+        s_.poczatek = start;
+        s_.rozmiar = n;
+        std::memset(d + start + n, 0, DopelnienieBloku);
+        kod_ = {Kodowanie::Utf8, 0, true};
         return true;
     }
 
     // Room for `sloty` slots, keeping the first `wypelnione` of them.
     void zmienSloty(std::size_t sloty, std::size_t wypelnione) {
-        auto poczatki = std::make_unique_for_overwrite<std::uint32_t[]>(PolaTekstowe * sloty);
-        auto slowa = std::make_unique_for_overwrite<std::uint64_t[]>(sloty);
+        auto granice = std::make_unique_for_overwrite<std::uint32_t[]>(PolaTekstowe * sloty + 1);
+        auto poprawne = std::make_unique_for_overwrite<std::uint8_t[]>(sloty);
         if (wypelnione > 0) {
-            std::memcpy(poczatki.get(), poczatki_.get(), PolaTekstowe * wypelnione * sizeof(std::uint32_t));
-            std::memcpy(slowa.get(), sloty_.get(), wypelnione * sizeof(std::uint64_t));
+            std::memcpy(granice.get(), granice_.get(), PolaTekstowe * wypelnione * sizeof(std::uint32_t));
+            std::memcpy(poprawne.get(), poprawne_.get(), wypelnione);
         }
-        poczatki_ = std::move(poczatki);
-        sloty_ = std::move(slowa);
-        iloscSlotow_ = sloty;
+        granice_ = std::move(granice);
+        poprawne_ = std::move(poprawne);
+        sloty_ = sloty;
     }
 
-    std::string_view tekst(const TekstPozycji& t) const { return {s_.blok.dane() + t.poczatek, t.dlugosc}; }
-
-    static OdczytanaLiczba Liczba(std::string_view t) {
-        // Nearly every set writes the number as one digit.
-        if (t.size() == 1 && t[0] >= '0' && t[0] <= '9') return {static_cast<std::int16_t>(t[0] - '0'), false};
-        return CzytajLiczbe(t);
+    // The bytes move up, so that the texts have `przyrost` bytes to grow into.
+    bool zrobMiejsce(std::size_t przyrost) {
+        if (!s_.blok.zmien(przyrost + s_.rozmiar + DopelnienieBloku)) return false;
+        std::memmove(s_.blok.dane() + przyrost, s_.blok.dane() + s_.poczatek, s_.rozmiar + DopelnienieBloku);
+        s_.poczatek = przyrost;
+        return true;
     }
 
-    // Reads the questions in batches and stores their texts as views. After
-    // a right-answer number outside 0..255 nothing more is stored (the set
-    // will be refused), but the count goes on, so that the refusal also
-    // says where the set would have ended.
-    void czytaj(CzytnikBlokowy& cz) {
-        constexpr std::size_t Partia = 64;
-        TekstPozycji pozycje[Partia * PozycjiPytania];
-        std::size_t poczatkiPytan[Partia];
-
-        // A question takes at least six bytes, so this many slots always
-        // do. They start from what a set of questions of 64 bytes needs and
-        // grow when the file holds shorter ones: slots for every six bytes
-        // would take several times the file's size.
-        const std::size_t maksSlotow = std::min<std::size_t>(MaksIloscPytan, (n_ - start_) / 6 + 1) + 1;
-        zmienSloty(std::min(maksSlotow, (n_ - start_) / 64 + 64), 0);
-        for (int k = 0; k < PolaTekstowe; ++k) poczatki_[k] = 0;  // slot 0
-        sloty_[0] = 0;
-
-        std::size_t ilosc = 0;
-        for (;;) {
-            if (ilosc == static_cast<std::size_t>(MaksIloscPytan)) {
-                if (!cz.naKoncu()) pominiecie(PowodPominiecia::LimitPytan, ilosc, {cz.pozycja(), false, {}});
-                break;
-            }
-            const std::size_t chciane = std::min(Partia, MaksIloscPytan - ilosc);
-            const std::size_t przeczytane = cz.czytajPytania(pozycje, poczatkiPytan, chciane);
-            const std::size_t pelne = przeczytane / PozycjiPytania;
-            if (!wynik_.blad && ilosc + pelne >= iloscSlotow_)
-                zmienSloty(std::min(maksSlotow, std::max(2 * iloscSlotow_, ilosc + pelne + 1)), ilosc + 1);
-            for (std::size_t q = 0; q < pelne; ++q) {
-                const TekstPozycji* const t = pozycje + PozycjiPytania * q;
-                const OdczytanaLiczba liczba = Liczba(tekst(t[PolaTekstowe]));
-                if (liczba.pozaZakresem) {
-                    pominiecie(PowodPominiecia::LiczbaPozaZakresem, ilosc, {poczatkiPytan[q], true, t[PolaTekstowe]});
-                    ilosc_ = static_cast<std::int16_t>(ilosc);
-                    return;
-                }
-                ++ilosc;
-                if (!wynik_.blad && (liczba.wartosc < 0 || liczba.wartosc > 255)) {
-                    wynik_.blad = BladWczytania{RodzajBledu::PoprawnaPozaZakresem, static_cast<int>(ilosc), {}, {}};
-                    blad_ = {poczatkiPytan[q], true, t[PolaTekstowe]};
-                }
-                if (wynik_.blad) continue;
-                zapisz(ilosc, t, liczba.wartosc);
-            }
-            if (przeczytane < chciane * PozycjiPytania) {
-                // The file ends inside a question, or only blank lines are left.
-                if (przeczytane % PozycjiPytania != 0)
-                    pominiecie(PowodPominiecia::NiepelnePytanie, ilosc, {poczatkiPytan[pelne], false, {}});
-                break;
-            }
-        }
-        ilosc_ = static_cast<std::int16_t>(ilosc);
+    // The place of byte `offset`, which lies in the question being read or
+    // after it.
+    Polozenie miejsce(std::size_t offset) const {
+        Polozenie m = PolozenieW(dane_, pozPytania_, offset, kod_.kodowanie);
+        if (m.wiersz == 1)
+            m.kolumna = static_cast<int>(std::min<std::size_t>(m.kolumna + kolumnaPytania_, INT32_MAX));
+        m.wiersz += wierszPytania_ - 1;
+        return m;
     }
 
-    void zapisz(std::size_t slot, const TekstPozycji* t, std::int16_t poprawna) {
-        std::uint32_t* const poczatki = poczatki_.get() + PolaTekstowe * slot;
-        std::uint64_t slowo = std::uint64_t{static_cast<std::uint8_t>(poprawna)} << Pytania::BitPoprawnej;
-        for (int k = 0; k < PolaTekstowe; ++k) {
-            poczatki[k] = static_cast<std::uint32_t>(t[k].poczatek);
-            std::size_t dlugosc = t[k].dlugosc;
-            if (dlugosc >= Pytania::Dlugi) {
-                dlugie_.push_back({static_cast<std::uint32_t>(PolaTekstowe * slot + static_cast<std::size_t>(k)),
-                                   static_cast<std::uint32_t>(dlugosc)});
-                dlugosc = Pytania::Dlugi;
-            }
-            slowo |= std::uint64_t{dlugosc} << (8 * k);
+    // Moves the place of the question's start past a question that ends at
+    // `pozycja`, before its bytes are overwritten. Line breaks only ever end
+    // items, so `konce` of them were read, the last ending at `poOstatnim`.
+    void przesunMiejsce(std::size_t pozycja, int konce, std::size_t poOstatnim) {
+        if (konce > 0 && poOstatnim == pozycja) {  // the usual question, ending its line
+            wierszPytania_ += konce;
+            kolumnaPytania_ = 0;
+        } else if (konce > 0) {
+            wierszPytania_ += konce;
+            kolumnaPytania_ = LiczbaZnakow(dane_.substr(poOstatnim, pozycja - poOstatnim), kod_.kodowanie);
+        } else {
+            kolumnaPytania_ += LiczbaZnakow(dane_.substr(pozPytania_, pozycja - pozPytania_), kod_.kodowanie);
         }
-        sloty_[slot] = slowo;
-        // Past the texts, which lie before the number.
-        cel_ = t[PolaTekstowe].poczatek;
-    }
-
-    // Reading stops before question ilosc + 1.
-    void pominiecie(PowodPominiecia powod, std::size_t ilosc, const Zdarzenie& z) {
-        wynik_.pominieto = Pominiecie{powod, static_cast<int>(ilosc) + 1, {}, {}};
-        pominiete_ = z;
-    }
-
-    // The place of an event, found again with the simple reader now that
-    // the encoding is known: the question's first character, or its number.
-    Polozenie miejsce(const Zdarzenie& z) const {
-        const std::string_view dane(s_.blok.dane(), n_);
-        CzytnikPozycji cz(dane, z.pozPytania, unicode_);
-        std::size_t offset = cz.nastepnyZnak();
-        if (z.naLiczbie) {
-            std::string_view t;
-            for (int k = 0; k < PozycjiPytania; ++k) cz.czytaj(t);
-            offset = cz.poczatekPozycji();
-        }
-        return PolozenieW(dane, start_, offset, kod_.kodowanie);
-    }
-
-    void zakonczZdarzenia() {
-        if (wynik_.pominieto) {
-            wynik_.pominieto->miejsce = miejsce(pominiete_);
-            if (pominiete_.naLiczbie) wynik_.pominieto->tekst = doKomunikatu(tekst(pominiete_.liczba));
-        }
-        if (wynik_.blad && wynik_.blad->rodzaj == RodzajBledu::PoprawnaPozaZakresem) {
-            wynik_.blad->miejsce = miejsce(blad_);
-            wynik_.blad->tekst = doKomunikatu(tekst(blad_.liczba));
-        }
+        pozPytania_ = pozycja;
     }
 
     std::string naUtf8(std::string_view t) const {
@@ -277,137 +223,119 @@ private:
         return naUtf8(t.substr(0, n)) + "…";
     }
 
-    // The texts of a Windows-1250 file, decoded into UTF-8 one after another
-    // from the start of the block, over the bytes already read. The writing
-    // must stay sixteen bytes behind the reading (it stores sixteen bytes at
-    // a step). What the items lose (quotes, commas, line breaks) and the room
-    // left before the file are the room for the letters to grow into; a
-    // question that would take more than there is moves the rest of the file
-    // up, by as much as all of the rest can grow, so that this happens once
-    // at most.
-    bool dekodujCp1250() {
-        std::size_t przesuniecie = 0;  // how far the bytes not yet decoded have moved
-        std::size_t dlugi = 0;          // the next entry of dlugie_
-        std::size_t cel = 0;
-        const auto ilosc = static_cast<std::size_t>(ilosc_);
-        for (std::size_t slot = 1; slot <= ilosc; ++slot) {
-            std::uint32_t* const poczatki = poczatki_.get() + PolaTekstowe * slot;
-            const std::uint64_t slowo = sloty_[slot];
-            std::size_t dlugosci[PolaTekstowe];
-            std::size_t d = dlugi;
-            for (int k = 0; k < PolaTekstowe; ++k) {
-                const auto dl = static_cast<std::uint8_t>(slowo >> (8 * k));
-                dlugosci[k] = dl < Pytania::Dlugi ? dl : dlugie_[d++].dlugosc;
-            }
-            std::size_t od = poczatki[0] + przesuniecie;
-            const std::size_t odstep = od - cel;
-            // Each byte grows by two at most.
-            if (odstep < 2 * (poczatki[PolaTekstowe - 1] + przesuniecie + dlugosci[PolaTekstowe - 1] - od) + 16) {
-                std::size_t przyrost = 0;
-                for (int k = 0; k < PolaTekstowe; ++k)
-                    przyrost += PrzyrostWUtf8({s_.blok.dane() + poczatki[k] + przesuniecie, dlugosci[k]},
-                                              Kodowanie::Windows1250, true);
-                if (odstep < przyrost + 16) {
-                    const std::size_t o =
-                        PrzyrostWUtf8({s_.blok.dane() + od, n_ - od}, Kodowanie::Windows1250, true) + 16 - odstep;
-                    if (!s_.blok.zmien(n_ + o + DopelnienieBloku)) return false;
-                    std::memmove(s_.blok.dane() + od + o, s_.blok.dane() + od, n_ - od + DopelnienieBloku);
-                    n_ += o;
-                    przesuniecie += o;
-                }
-            }
-            char* const b = s_.blok.dane();
-            std::uint64_t nowe = slowo & ~std::uint64_t{0xFF'FFFF'FFFF};
-            for (int k = 0; k < PolaTekstowe; ++k) {
-                const std::size_t n =
-                    static_cast<std::size_t>(DekodujCp1250ZZapasem(b + poczatki[k] + przesuniecie, dlugosci[k], b + cel) -
-                                             (b + cel));
-                poczatki[k] = static_cast<std::uint32_t>(cel);
-                cel += n;
-                if (n < Pytania::Dlugi) {
-                    nowe |= std::uint64_t{n} << (8 * k);
-                    continue;
-                }
-                // Decoded texts only grow: a long one stays long, and one
-                // that has just become long takes its place in the list.
-                nowe |= std::uint64_t{Pytania::Dlugi} << (8 * k);
-                const DlugiTekst dt{static_cast<std::uint32_t>(PolaTekstowe * slot + static_cast<std::size_t>(k)),
-                                    static_cast<std::uint32_t>(n)};
-                if (dlugosci[k] >= Pytania::Dlugi)
-                    dlugie_[dlugi++] = dt;
-                else
-                    dlugie_.insert(dlugie_.begin() + static_cast<std::ptrdiff_t>(dlugi++), dt);
-            }
-            sloty_[slot] = nowe;
-        }
-        cel_ = cel;
-        return true;
-    }
+    // Reads and stores the questions; returns how many the file holds. After
+    // a right-answer number outside 0..255 nothing more is stored (the set
+    // will be refused), but the count goes on, so that the refusal also
+    // says where the set would have ended.
+    std::int16_t czytaj() {
+        CzytnikPozycji czytnik(dane_, kod_.poczatekTekstu, kod_.kodowanie == Kodowanie::Utf8);
+        pozPytania_ = kod_.poczatekTekstu;
+        char* const baza = s_.blok.dane() + poczatekTekstow_;
+        char* cel = baza;
+        std::uint32_t* g = granice_.get();
+        std::uint8_t* p = poprawne_.get();
+        for (int k = 0; k < PolaTekstowe; ++k) *g++ = 0;  // slot 0
+        *p++ = 0;
 
-    // A marked UTF-8 file with broken sequences: its texts are written anew,
-    // each broken byte as U+FFFD, in a block of their own.
-    bool poprawTeksty() {
-        const Pytania stare(nullptr, uklad());
-        std::size_t potrzeba = 0;
-        for (std::size_t i = 1; i < stare.size(); ++i) {
-            const Pytanie p = stare[i];
-            for (const std::string_view t : {p.Tresc, p.Odp1, p.Odp2, p.Odp3, p.Odp4}) potrzeba += 3 * t.size();
-        }
-        BlokPamieci nowy;
-        if (!nowy.zmien(potrzeba + DopelnienieBloku)) return false;
-        std::vector<DlugiTekst> dlugie;
-        dlugie.swap(dlugie_);  // `stare` still reads them
-        char* cel = nowy.dane();
-        for (std::size_t i = 1; i < stare.size(); ++i) {
-            const Pytanie p = stare[i];
-            TekstPozycji t[PolaTekstowe + 1];
+        // Valid UTF-8 texts are copied as they are.
+        const bool kopiuj = kod_.kodowanie == Kodowanie::Utf8 && kod_.poprawneUtf8;
+        std::int16_t ilosc = 0;
+        std::string_view t[PolaTekstowe + 1];
+        for (;;) {
+            const std::size_t poczatek = czytnik.nastepnyZnak();
+            if (poczatek == dane_.size()) break;
+            const int numer = ilosc + 1;
+            if (ilosc == MaksIloscPytan) {
+                wynik_.pominieto = Pominiecie{PowodPominiecia::LimitPytan, numer, miejsce(poczatek), {}};
+                break;
+            }
+            int konce = 0;
+            std::size_t poOstatnim = 0;
             int k = 0;
-            for (const std::string_view s : {p.Tresc, p.Odp1, p.Odp2, p.Odp3, p.Odp4}) {
-                char* const koniec = ZapiszJakoUtf8(s, Kodowanie::Utf8, false, cel, false);
-                t[k++] = {static_cast<std::size_t>(cel - nowy.dane()), static_cast<std::size_t>(koniec - cel)};
-                cel = koniec;
+            for (; k <= PolaTekstowe && czytnik.czytaj(t[k]); ++k) {
+                if (czytnik.poKoncuWiersza()) {
+                    ++konce;
+                    poOstatnim = czytnik.pozycja();
+                }
             }
-            t[PolaTekstowe].poczatek = static_cast<std::size_t>(cel - nowy.dane());
-            zapisz(i, t, p.Poprawna);
+            if (k <= PolaTekstowe) {
+                wynik_.pominieto = Pominiecie{PowodPominiecia::NiepelnePytanie, numer, miejsce(poczatek), {}};
+                break;
+            }
+            const OdczytanaLiczba liczba = CzytajLiczbe(t[PolaTekstowe]);
+            if (liczba.pozaZakresem) {
+                wynik_.pominieto = Pominiecie{PowodPominiecia::LiczbaPozaZakresem, numer,
+                                              miejsce(czytnik.poczatekPozycji()), doKomunikatu(t[PolaTekstowe])};
+                break;
+            }
+            ++ilosc;
+            if (!wynik_.blad && (liczba.wartosc < 0 || liczba.wartosc > 255))
+                wynik_.blad = BladWczytania{RodzajBledu::PoprawnaPozaZakresem, numer,
+                                            miejsce(czytnik.poczatekPozycji()), doKomunikatu(t[PolaTekstowe])};
+            przesunMiejsce(czytnik.pozycja(), konce, poOstatnim);
+            if (wynik_.blad) continue;
+
+            if (static_cast<std::size_t>(numer) == sloty_) {
+                zmienSloty(std::min(maksSlotow_, 2 * sloty_), static_cast<std::size_t>(numer));
+                g = granice_.get() + PolaTekstowe * static_cast<std::size_t>(numer);
+                p = poprawne_.get() + numer;
+            }
+            // From the fourth question on, at least eighteen items lie
+            // behind, each of which left at least its delimiter unwritten:
+            // room enough to write in steps of sixteen bytes.
+            const bool zZapasem = numer > 3;
+            if (zZapasem && kopiuj) {
+                for (int j = 0; j < PolaTekstowe; ++j) {
+                    *g++ = static_cast<std::uint32_t>(cel - baza);
+                    cel = Kopiuj(t[j], cel);
+                }
+            } else {
+                for (int j = 0; j < PolaTekstowe; ++j) {
+                    *g++ = static_cast<std::uint32_t>(cel - baza);
+                    cel = ZapiszJakoUtf8(t[j], kod_.kodowanie, kod_.poprawneUtf8, cel, zZapasem);
+                }
+            }
+            *p++ = static_cast<std::uint8_t>(liczba.wartosc);
         }
-        s_.blok = std::move(nowy);
-        return true;
+        *g = static_cast<std::uint32_t>(cel - baza);
+        dlugoscTekstow_ = static_cast<std::size_t>(cel - baza);
+        return ilosc;
     }
 
-    Pytania::Uklad uklad() const {
-        return {s_.blok.dane(), poczatki_.get(), sloty_.get(), dlugie_, static_cast<std::size_t>(ilosc_) + 1};
-    }
-
-    void zbudujTabele() {
+    void zbudujTabele(std::int16_t ilosc) {
         // What lies past the texts (the rest of the file's bytes) goes back
         // when it is a good part of the block: a set that ends early in a
         // large file. The little left after the texts of a whole set stays,
         // since giving pages back costs more than they are worth.
-        if (s_.blok.pojemnosc() - cel_ > s_.blok.pojemnosc() / 4) s_.blok.zmien(cel_);
-        const Pytania::Uklad u = uklad();
+        const std::size_t uzyte = poczatekTekstow_ + dlugoscTekstow_;
+        if (s_.blok.pojemnosc() - uzyte > s_.blok.pojemnosc() / 4) s_.blok.zmien(uzyte);
         auto teksty = std::make_shared<TekstyZestawu>();
         teksty->blok = std::move(s_.blok);
-        teksty->poczatki = std::move(poczatki_);
-        teksty->sloty = std::move(sloty_);
-        teksty->dlugie = std::move(dlugie_);
-        wynik_.pytania = Pytania(std::move(teksty), u);
-        wynik_.IloscPytan = ilosc_;
+        teksty->granice = std::move(granice_);
+        teksty->poprawne = std::move(poprawne_);
+        const char* baza = teksty->blok.dane() + poczatekTekstow_;
+        const std::uint32_t* g = teksty->granice.get();
+        const std::uint8_t* p = teksty->poprawne.get();
+        wynik_.pytania = Pytania(std::move(teksty), baza, g, p, static_cast<std::size_t>(ilosc) + 1);
+        wynik_.IloscPytan = ilosc;
     }
 
     SuroweDane s_;
     RozpoznaneKodowanie kod_;
-    bool unicode_ = false;   // a mark before an item is skipped
-    std::size_t start_ = 0;  // where the items start in the block
-    std::size_t n_ = 0;      // and where the bytes end
-    std::size_t cel_ = 0;    // the end of the texts stored so far
-    std::int16_t ilosc_ = 0;
-    std::unique_ptr<std::uint32_t[]> poczatki_;
-    std::unique_ptr<std::uint64_t[]> sloty_;
-    std::vector<DlugiTekst> dlugie_;
-    std::size_t iloscSlotow_ = 0;
+    std::string_view dane_;            // the file's bytes, as the items are read from them
+    std::size_t poczatekTekstow_ = 0;  // where in the block the texts start
+    std::size_t dlugoscTekstow_ = 0;
+    std::unique_ptr<std::uint32_t[]> granice_;  // five offsets a slot, and the end of the last text
+    std::unique_ptr<std::uint8_t[]> poprawne_;
+    std::size_t sloty_ = 0;
+    std::size_t maksSlotow_ = 0;
     WynikWczytania wynik_;
-    Zdarzenie pominiete_;
-    Zdarzenie blad_;
+
+    // The place in the file where the question being read starts: its byte
+    // offset, line, and the characters before it in that line.
+    std::size_t pozPytania_ = 0;
+    int wierszPytania_ = 1;
+    std::size_t kolumnaPytania_ = 0;
 };
 
 }  // namespace
