@@ -153,6 +153,12 @@ inline bool CzytnikPozycji::czytaj(std::string_view& tekst) {
         const std::size_t start = i + 1;
         i = detail::Szukaj<'"'>(dane_, start);
         tekst = std::string_view(d + start, i - start);
+        // Nearly always: the closing quote, and a comma right after it.
+        if (i + 1 < n && d[i] == '"' && d[i + 1] == ',') {
+            poKoncuWiersza_ = false;
+            poz_ = i + 2;
+            return true;
+        }
         // After the closing quote, skip to the next delimiter, which nearly
         // always follows at once.
         if (i < n && d[i] == '"') {

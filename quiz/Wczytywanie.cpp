@@ -128,10 +128,16 @@ private:
     bool dekoduj() {
         char* d = s_.blok.dane();
         const std::size_t probka = std::min<std::size_t>(s_.rozmiar, 65536);
-        std::size_t szacunek = 64;
-        if (probka > 0)
-            szacunek += PrzyrostWUtf8({d + s_.poczatek, probka}, Kodowanie::Windows1250, true) * 9 / 8 *
-                        (s_.rozmiar / probka + 1);
+        // The growth of the sample in proportion, and a little more: every
+        // byte of room beyond what the letters take is memory touched for
+        // nothing, and too little costs only a move of what is left.
+        std::size_t szacunek = 4096 + 64;
+        if (probka > 0) {
+            const std::size_t przyrost = PrzyrostWUtf8({d + s_.poczatek, probka}, Kodowanie::Windows1250, true);
+            const auto wPliku = static_cast<std::size_t>(static_cast<double>(przyrost) *
+                                                         static_cast<double>(s_.rozmiar) / static_cast<double>(probka));
+            szacunek += wPliku + wPliku / 64;
+        }
         const std::size_t start = s_.poczatek > szacunek ? s_.poczatek - szacunek : 0;
         s_.blok.przygotujStrony(start, s_.poczatek - start);
         std::size_t przeczytane = 0;
