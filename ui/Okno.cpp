@@ -19,12 +19,20 @@ QFont CzcionkaOkien() {
 
 namespace {
 
-// A window's position is that of its frame. Until the window exists on the
-// screen only its inner size is known, so the first placing centres that; at
-// the first showing, where the platform knows its frame (Windows does by
-// then, X11 only after the window manager has framed it), the window is
-// moved so that the whole frame sits in the middle, not half a title bar low.
-class WysrodkowanieRamki : public QObject {
+// A window's position is that of its frame.
+void WysrodkujRamke(QWidget& okno) {
+    const QScreen* ekran = okno.screen();
+    if (!ekran) return;
+    const QSize ramka = okno.frameGeometry().size().expandedTo(okno.size());
+    okno.move(ekran->availableGeometry().center() - QPoint(ramka.width() / 2, ramka.height() / 2));
+}
+
+// Until a window exists on the screen only its inner size is known, so the
+// first placing centres that. At the first showing the platform knows the
+// frame (Windows does by then, X11 only once the window manager has framed
+// it), and the window is placed again so that the whole frame sits in the
+// middle, not half a title bar low.
+class WysrodkowaniePrzyPokazaniu : public QObject {
 public:
     using QObject::QObject;
 
@@ -32,18 +40,10 @@ protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
         if (zdarzenie->type() == QEvent::Show) {
             obiekt->removeEventFilter(this);
-            Wysrodkuj(*static_cast<QWidget*>(obiekt));
+            WysrodkujRamke(*static_cast<QWidget*>(obiekt));
             deleteLater();
         }
         return false;
-    }
-
-public:
-    static void Wysrodkuj(QWidget& okno) {
-        const QScreen* ekran = okno.screen();
-        if (!ekran) return;
-        const QSize ramka = okno.frameGeometry().size().expandedTo(okno.size());
-        okno.move(ekran->availableGeometry().center() - QPoint(ramka.width() / 2, ramka.height() / 2));
     }
 };
 
@@ -51,8 +51,8 @@ public:
 
 void WysrodkujNaEkranie(QWidget& okno) {
     if (okno.layout()) okno.layout()->activate();
-    WysrodkowanieRamki::Wysrodkuj(okno);
-    okno.installEventFilter(new WysrodkowanieRamki(&okno));
+    WysrodkujRamke(okno);
+    okno.installEventFilter(new WysrodkowaniePrzyPokazaniu(&okno));
 }
 
 void OddajKlawiature(const QWidget& okno) {
