@@ -7,6 +7,7 @@
 
 #include "CzytnikPozycji.h"
 #include "Ostrzezenia.h"
+#include "PorownajZwyklePytania.h"
 #include "Quiz.h"
 #include "Unicode.h"
 
@@ -244,6 +245,14 @@ void UstawNazweWejscia(std::string nazwa) { nazwaWejscia = std::move(nazwa); }
 
 void SprawdzZestaw(const std::uint8_t* dane, std::size_t rozmiar) {
     const std::string_view bajty(reinterpret_cast<const char*>(dane), rozmiar);
+    // The quick reading of questions of the usual shape must agree with the
+    // general reader on any bytes, wherever it stops.
+    for (const bool unicode : {false, true}) {
+        std::size_t przeczytane = 0;
+        const std::string roznica = PorownajZwyklePytania(bajty, unicode, przeczytane);
+        if (!roznica.empty()) std::fprintf(stderr, "%s\n", roznica.c_str());
+        WYMAGAJ(roznica.empty());
+    }
     const WynikWczytania w = WczytajZestawZDanych(bajty);
     if (bajty.starts_with("\xEF\xBB\xBF")) WYMAGAJ(w.kodowanie == Kodowanie::Utf8);
     if (bajty.starts_with("\xFF\xFE"))

@@ -59,6 +59,9 @@ public:
 
     std::size_t pozycja() const { return poz_; }
 
+    // Goes on from offset `poz`, where the items before were read by other means.
+    void przejdzDo(std::size_t poz) { poz_ = poz; }
+
     // True when the last item read ended with a line break (and not with a
     // comma or the end of the file).
     bool poKoncuWiersza() const { return poKoncuWiersza_; }

@@ -9,6 +9,7 @@
 #include "CzytnikPozycji.h"
 #include "Polozenie.h"
 #include "Unicode.h"
+#include "ZwyklePytania.h"
 
 namespace kwizor {
 namespace {
@@ -248,6 +249,26 @@ private:
         std::int16_t ilosc = 0;
         std::string_view t[PolaTekstowe + 1];
         for (;;) {
+            // Runs of questions of the usual shape are read in one go; the
+            // general reader below takes any other, and then the run goes on.
+            if (kopiuj && !wynik_.blad && ilosc < MaksIloscPytan &&
+                dane_.data() + czytnik.pozycja() - cel >= static_cast<std::ptrdiff_t>(ZapasZwyklychPytan)) {
+                ZapisPytan z{baza, cel, g, p};
+                std::size_t poz = czytnik.pozycja();
+                const std::size_t ile = std::min<std::size_t>(sloty_ - 1 - static_cast<std::size_t>(ilosc),
+                                                              static_cast<std::size_t>(MaksIloscPytan - ilosc));
+                if (const std::size_t k = CzytajZwyklePytania(dane_.data(), dane_.size(), poz, ile, z); k > 0) {
+                    ilosc = static_cast<std::int16_t>(ilosc + static_cast<std::int16_t>(k));
+                    cel = z.cel;
+                    g = z.granice;
+                    p = z.poprawne;
+                    // Each of them took one line.
+                    wierszPytania_ += static_cast<int>(k);
+                    kolumnaPytania_ = 0;
+                    pozPytania_ = poz;
+                    czytnik.przejdzDo(poz);
+                }
+            }
             const std::size_t poczatek = czytnik.nastepnyZnak();
             if (poczatek == dane_.size()) break;
             const int numer = ilosc + 1;

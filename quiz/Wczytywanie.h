@@ -16,9 +16,10 @@ struct SuroweDane {
     std::size_t rozmiar = 0;
 };
 
-// Room after the bytes: texts are copied in steps of sixteen bytes and may
-// read that far past their end.
-inline constexpr std::size_t DopelnienieBloku = 16;
+// Room after the bytes, filled with zeros: texts are copied, and the bytes
+// searched, in steps of up to thirty-two bytes, which may read that far past
+// the end.
+inline constexpr std::size_t DopelnienieBloku = 32;
 
 // Room worth leaving before the bytes of a file of `rozmiar` bytes: the texts
 // of a Windows-1250 file grow as they become UTF-8, by about a byte for each
