@@ -49,15 +49,18 @@ instrukcje() {
 pusty_ir=$(instrukcje "$check" "$tmp/pusty.tst")
 echo
 echo "== Instrukcje na bajt: wczytanie w kwizor-check PLIK pod callgrind, minus pusty plik, przez rozmiar (cel: windows-1250 ≤ 6, utf-8 ≤ 4) =="
-printf "%-20s %12s %14s %10s\n" zestaw bajty instrukcje "na bajt"
+# The loops written for AVX2 run where the processor has it (valgrind passes
+# it on); KWIZOR_WEKTORY=sse2 shows what a processor without it runs.
+printf "%-20s %12s %14s %10s %14s\n" zestaw bajty instrukcje "na bajt" "na bajt, SSE2"
 for kod in windows-1250 utf-8; do
     for n in 1000 10000 32767; do
         plik=$tmp/$kod-$n.tst
         "$b/kwizor-generuj-zestaw" "$n" "$kod" "$plik"
         ir=$(instrukcje "$check" "$plik")
+        ir_sse2=$(KWIZOR_WEKTORY=sse2 instrukcje "$check" "$plik")
         rozmiar=$(stat -c %s "$plik")
-        awk -v z="$kod/$n" -v r="$rozmiar" -v i="$ir" -v p="$pusty_ir" \
-            'BEGIN { printf "%-20s %12d %14d %10.1f\n", z, r, i - p, (i - p) / r }'
+        awk -v z="$kod/$n" -v r="$rozmiar" -v i="$ir" -v s="$ir_sse2" -v p="$pusty_ir" \
+            'BEGIN { printf "%-20s %12d %14d %10.2f %14.2f\n", z, r, i - p, (i - p) / r, (s - p) / r }'
     done
 done
 
