@@ -119,11 +119,14 @@ public:
             opis += "; dalsza część pliku zostanie pominięta";
             dodaj(RodzajOstrzezenia::KoniecWczytywania, p->miejsce, p->pytanie, [&] { return opis; });
         }
-        for (std::size_t r = 0; r < IleRodzajow; ++r) {
-            if (ile_[r] <= MaksOstrzezenJednegoRodzaju) continue;
-            w_[zbiorcze_[r]].opis = "to samo jeszcze w " + std::to_string(ile_[r] - MaksOstrzezenJednegoRodzaju) +
-                                   " miejscach, od tego począwszy (wypisano tylko pierwsze " +
-                                   std::to_string(MaksOstrzezenJednegoRodzaju) + ")";
+        // The one of each kind that stands for the rest is the one still
+        // without a text: the warnings dropped above moved the others.
+        for (Ostrzezenie& o : w_) {
+            const auto r = static_cast<std::size_t>(o.rodzaj);
+            if (!o.opis.empty() || ile_[r] <= MaksOstrzezenJednegoRodzaju) continue;
+            o.opis = "to samo jeszcze w " + std::to_string(ile_[r] - MaksOstrzezenJednegoRodzaju) +
+                     " miejscach, od tego począwszy (wypisano tylko pierwsze " +
+                     std::to_string(MaksOstrzezenJednegoRodzaju) + ")";
         }
         std::stable_sort(w_.begin(), w_.end(), [](const Ostrzezenie& a, const Ostrzezenie& b) {
             return a.miejsce.wiersz != b.miejsce.wiersz ? a.miejsce.wiersz < b.miejsce.wiersz
@@ -194,7 +197,6 @@ private:
         ++ile_[i];
         if (ile_[i] > MaksOstrzezenJednegoRodzaju + 1) return;
         if (ile_[i] == MaksOstrzezenJednegoRodzaju + 1) {
-            zbiorcze_[i] = w_.size();
             w_.push_back({m, pytanie, r, {}});
             return;
         }
@@ -522,7 +524,6 @@ private:
     int pusteWSerii_ = 0;
     std::size_t seriaPustych_ = SIZE_MAX;   // its warning, while it is listed
     std::array<int, IleRodzajow> ile_{};
-    std::array<std::size_t, IleRodzajow> zbiorcze_{};
 
     std::unordered_multimap<std::string_view, std::pair<int, Odpowiedzi>> tresci_;
     std::optional<Pozycja> pierwszyNumer_;  // the first question's sixth item, if it is no number
