@@ -1,5 +1,6 @@
 #include "Kodowanie.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -394,19 +395,24 @@ void OknaCp1250Sse2(const char*& p, const char* koniec, char*& cel, std::ptrdiff
     const std::ptrdiff_t minOdstep = odstep > 3 * w ? odstep : 3 * w;
     const char* q = p;
     char* c = cel;
-    while (koniec - q >= 2 * w && q - c >= minOdstep) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(c), x);
-        for (auto litery = static_cast<unsigned>(_mm_movemask_epi8(x)); litery != 0; litery &= litery - 1) {
-            const auto i = static_cast<std::size_t>(std::countr_zero(litery));
-            const std::uint32_t slowo = Cp1250Slowa[static_cast<unsigned char>(q[i])];
-            std::memcpy(c + i, &slowo, sizeof slowo);
-            c += slowo >> 24;
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(c + i + 1),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i + 1)));
+    while (q - c >= minOdstep && koniec - q >= 2 * w) {
+        // As many windows as the room and the text allow for certain: a
+        // window takes at most 2w bytes of the room.
+        for (std::ptrdiff_t okna = std::min((q - c - minOdstep) / (2 * w) + 1, (koniec - q) / w - 1); okna > 0;
+             --okna) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(c), x);
+            for (auto litery = static_cast<unsigned>(_mm_movemask_epi8(x)); litery != 0; litery &= litery - 1) {
+                const auto i = static_cast<std::size_t>(std::countr_zero(litery));
+                const std::uint32_t slowo = Cp1250Slowa[static_cast<unsigned char>(q[i])];
+                std::memcpy(c + i, &slowo, sizeof slowo);
+                c += slowo >> 24;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(c + i + 1),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i + 1)));
+            }
+            q += w;
+            c += w;
         }
-        q += w;
-        c += w;
     }
     p = q;
     cel = c;
@@ -419,19 +425,22 @@ KWIZOR_CEL_AVX2 void OknaCp1250Avx2(const char*& p, const char* koniec, char*& c
     const std::ptrdiff_t minOdstep = odstep > 3 * w ? odstep : 3 * w;
     const char* q = p;
     char* c = cel;
-    while (koniec - q >= 2 * w && q - c >= minOdstep) {
-        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(c), x);
-        for (auto litery = static_cast<unsigned>(_mm256_movemask_epi8(x)); litery != 0; litery &= litery - 1) {
-            const auto i = static_cast<std::size_t>(std::countr_zero(litery));
-            const std::uint32_t slowo = Cp1250Slowa[static_cast<unsigned char>(q[i])];
-            std::memcpy(c + i, &slowo, sizeof slowo);
-            c += slowo >> 24;
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(c + i + 1),
-                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + i + 1)));
+    while (q - c >= minOdstep && koniec - q >= 2 * w) {
+        for (std::ptrdiff_t okna = std::min((q - c - minOdstep) / (2 * w) + 1, (koniec - q) / w - 1); okna > 0;
+             --okna) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(c), x);
+            for (auto litery = static_cast<unsigned>(_mm256_movemask_epi8(x)); litery != 0; litery &= litery - 1) {
+                const auto i = static_cast<std::size_t>(std::countr_zero(litery));
+                const std::uint32_t slowo = Cp1250Slowa[static_cast<unsigned char>(q[i])];
+                std::memcpy(c + i, &slowo, sizeof slowo);
+                c += slowo >> 24;
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(c + i + 1),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + i + 1)));
+            }
+            q += w;
+            c += w;
         }
-        q += w;
-        c += w;
     }
     p = q;
     cel = c;
