@@ -452,8 +452,7 @@ KWIZOR_CEL_AVX2 void OknaCp1250Avx2(const char*& p, const char* koniec, char*& c
 // the reading and sixteen bytes are left: in windows while the room allows,
 // then in steps of sixteen bytes, each ended by the first letter. A step
 // writes at most two bytes more than it reads.
-void KrokiCp1250([[maybe_unused]] const char*& p, [[maybe_unused]] const char* koniec,
-                 [[maybe_unused]] char*& cel, [[maybe_unused]] std::ptrdiff_t odstep) {
+void KrokiCp1250(const char*& p, const char* koniec, char*& cel, std::ptrdiff_t odstep) {
 #if defined(KWIZOR_SSE2)
 #if defined(KWIZOR_AVX2)
     if (MoznaAvx2()) OknaCp1250Avx2(p, koniec, cel, odstep);
@@ -474,6 +473,17 @@ void KrokiCp1250([[maybe_unused]] const char*& p, [[maybe_unused]] const char* k
         const std::uint32_t slowo = Cp1250Slowa[static_cast<unsigned char>(*p++)];
         std::memcpy(cel, &slowo, sizeof slowo);
         cel += 1 + (slowo >> 24);
+    }
+#else
+    // Without vectors, a byte at a step under the same bounds.
+    while (koniec - p >= 16 && p - cel >= odstep) {
+        const auto b = static_cast<unsigned char>(*p++);
+        if (b < 0x80) {
+            *cel++ = static_cast<char>(b);
+            continue;
+        }
+        const ZnakUtf8& z = Cp1250Utf8[b - 0x80];
+        for (std::uint8_t i = 0; i < z.dlugosc; ++i) *cel++ = z.bajty[i];
     }
 #endif
 }
