@@ -144,7 +144,7 @@ const unsigned char* KrokiUtf8Sse2(const unsigned char* p, const unsigned char* 
     const __m128i przesuniecieLeadu = _mm_set1_epi8(static_cast<char>(0xBE));  // C2..DF -> -128..-99
     const __m128i granicaLeadu = _mm_set1_epi8(-98);
     const __m128i zamianaLeadu = _mm_set1_epi8(0x40);  // C0..FF -> 80..BF, below the same bound
-    for (; koniec - p >= 64; p += 64) {
+    for (auto kroki = (koniec - p) / 64; kroki > 0; --kroki, p += 64) {
         __m128i zle = _mm_setzero_si128();
         for (int i = 0; i < 64; i += 16) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
@@ -164,11 +164,11 @@ const unsigned char* KrokiUtf8Sse2(const unsigned char* p, const unsigned char* 
 
 #if defined(KWIZOR_AVX2)
 KWIZOR_CEL_AVX2 const unsigned char* KrokiUtf8Avx2(const unsigned char* p, const unsigned char* koniec) {
-    const __m256i granicaKontynuacji = _mm256_set1_epi8(-64);
-    const __m256i przesuniecieLeadu = _mm256_set1_epi8(static_cast<char>(0xBE));
+    const __m256i granicaKontynuacji = _mm256_set1_epi8(-64);  // 80..BF lie below, as signed bytes
+    const __m256i przesuniecieLeadu = _mm256_set1_epi8(static_cast<char>(0xBE));  // C2..DF -> -128..-99
     const __m256i granicaLeadu = _mm256_set1_epi8(-98);
-    const __m256i zamianaLeadu = _mm256_set1_epi8(0x40);
-    for (; koniec - p >= 64; p += 64) {
+    const __m256i zamianaLeadu = _mm256_set1_epi8(0x40);  // C0..FF -> 80..BF, below the same bound
+    for (auto kroki = (koniec - p) / 64; kroki > 0; --kroki, p += 64) {
         __m256i zle = _mm256_setzero_si256();
         for (int i = 0; i < 64; i += 32) {
             const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
