@@ -345,15 +345,17 @@ TEST(KrokiWektorowe, Cp1250LosoweTeksty) {
     std::mt19937 los(1250);
     for (std::size_t dlugosc = 0; dlugosc <= 300; ++dlugosc) {
         // Letters from none to every byte, the densest forcing the decoding
-        // off its widest steps as the room before the text runs out.
-        for (const unsigned gestosc : {0u, 8u, 64u, 160u, 256u}) {
+        // off its widest steps as the room before the text runs out; the
+        // last only from 0x80..0x9F, mostly marks of three bytes in UTF-8.
+        for (const unsigned gestosc : {0u, 8u, 64u, 160u, 256u, 257u}) {
             std::string tekst(dlugosc, ' ');
             for (char& c : tekst) {
                 const unsigned b = los() & 0xFF;
-                c = static_cast<char>((los() & 0xFF) < gestosc ? (b | 0x80) : (b & 0x7F));
+                c = static_cast<char>(gestosc > 256 ? (b & 0x1F) | 0x80
+                                      : (los() & 0xFF) < gestosc ? (b | 0x80) : (b & 0x7F));
             }
             const std::string oczekiwane = Cp1250BajtPoBajcie(tekst);
-            for (const std::size_t odstep : {48, 97, 200}) {
+            for (const std::size_t odstep : {48, 97, 130, 200, 300}) {
                 for (const std::size_t zapas : {0, 64}) {
                     SCOPED_TRACE(Szesnastkowo(tekst) + ", odstęp " + std::to_string(odstep) + ", zapas " +
                                  std::to_string(zapas));
