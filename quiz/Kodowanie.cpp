@@ -294,6 +294,74 @@ void Dopisz(std::string& cel, const char* p, std::size_t n) {
         cel.append(p, n);
 }
 
+// How much Windows-1250 text grows as UTF-8, counted sixteen or thirty-two
+// bytes at a step: every byte from 0x80 up gains one byte, and those in
+// 0x80..0x9F (typographic marks, and the undefined bytes) one more, all but
+// the ten letters among them. The counts gather in bytes, at most two a step,
+// so they are summed every 127 steps. Each counts up to the last whole step
+// and moves `p` there.
+constexpr unsigned char Maska4 = 0xEC, Litery4 = 0x8C;  // 8C..8F, 9C..9F
+constexpr unsigned char Maska2 = 0xEF, Litery2 = 0x8A;  // 8A, 9A
+constexpr bool DwubajtowyWsrodTypograficznych(unsigned b) {
+    return (b & Maska4) == Litery4 || (b & Maska2) == Litery2;
+}
+static_assert([] {
+    for (unsigned b = 0x80; b < 0xA0; ++b)
+        if ((Cp1250Utf8[b - 0x80].dlugosc == 2) != DwubajtowyWsrodTypograficznych(b)) return false;
+    for (unsigned b = 0xA0; b < 0x100; ++b)
+        if (Cp1250Utf8[b - 0x80].dlugosc != 2) return false;
+    return true;
+}());
+
+#if defined(KWIZOR_SSE2)
+std::size_t PrzyrostCp1250Sse2(const unsigned char*& p, const unsigned char* koniec) {
+    const __m128i od0xA0 = _mm_set1_epi8(-96);  // 0x80..0x9F lie below, as signed bytes
+    const __m128i maska4 = _mm_set1_epi8(static_cast<char>(Maska4));
+    const __m128i litery4 = _mm_set1_epi8(static_cast<char>(Litery4));
+    const __m128i maska2 = _mm_set1_epi8(static_cast<char>(Maska2));
+    const __m128i litery2 = _mm_set1_epi8(static_cast<char>(Litery2));
+    std::size_t przyrost = 0;
+    while (koniec - p >= 16) {
+        __m128i licznik = _mm_setzero_si128();
+        for (auto kroki = std::min<std::ptrdiff_t>((koniec - p) / 16, 127); kroki > 0; --kroki, p += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i litery = _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(x, maska4), litery4),
+                                                _mm_cmpeq_epi8(_mm_and_si128(x, maska2), litery2));
+            licznik = _mm_sub_epi8(licznik, _mm_cmplt_epi8(x, _mm_setzero_si128()));
+            licznik = _mm_add_epi8(_mm_sub_epi8(licznik, _mm_cmplt_epi8(x, od0xA0)), litery);
+        }
+        const __m128i sumy = _mm_sad_epu8(licznik, _mm_setzero_si128());
+        przyrost += static_cast<std::size_t>(_mm_cvtsi128_si32(sumy) + _mm_extract_epi16(sumy, 4));
+    }
+    return przyrost;
+}
+#endif
+
+#if defined(KWIZOR_AVX2)
+KWIZOR_CEL_AVX2 std::size_t PrzyrostCp1250Avx2(const unsigned char*& p, const unsigned char* koniec) {
+    const __m256i od0xA0 = _mm256_set1_epi8(-96);
+    const __m256i maska4 = _mm256_set1_epi8(static_cast<char>(Maska4));
+    const __m256i litery4 = _mm256_set1_epi8(static_cast<char>(Litery4));
+    const __m256i maska2 = _mm256_set1_epi8(static_cast<char>(Maska2));
+    const __m256i litery2 = _mm256_set1_epi8(static_cast<char>(Litery2));
+    std::size_t przyrost = 0;
+    while (koniec - p >= 32) {
+        __m256i licznik = _mm256_setzero_si256();
+        for (auto kroki = std::min<std::ptrdiff_t>((koniec - p) / 32, 127); kroki > 0; --kroki, p += 32) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+            const __m256i litery = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_and_si256(x, maska4), litery4),
+                                                   _mm256_cmpeq_epi8(_mm256_and_si256(x, maska2), litery2));
+            licznik = _mm256_sub_epi8(licznik, _mm256_cmpgt_epi8(_mm256_setzero_si256(), x));
+            licznik = _mm256_add_epi8(_mm256_sub_epi8(licznik, _mm256_cmpgt_epi8(od0xA0, x)), litery);
+        }
+        const __m256i sumy = _mm256_sad_epu8(licznik, _mm256_setzero_si256());
+        przyrost += static_cast<std::size_t>(_mm256_extract_epi64(sumy, 0) + _mm256_extract_epi64(sumy, 1) +
+                                             _mm256_extract_epi64(sumy, 2) + _mm256_extract_epi64(sumy, 3));
+    }
+    return przyrost;
+}
+#endif
+
 }  // namespace
 
 std::string_view NazwaKodowania(Kodowanie k) {
@@ -328,24 +396,11 @@ std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8
     const auto koniec = p + tekst.size();
     std::size_t przyrost = 0;
     if (k == Kodowanie::Windows1250) {
+#if defined(KWIZOR_AVX2)
+        if (MoznaAvx2()) przyrost += PrzyrostCp1250Avx2(p, koniec);
+#endif
 #if defined(KWIZOR_SSE2)
-        // Every byte from 0x80 up gains at least one byte; of them only some
-        // in 0x80..0x9F (typographic marks, and the undefined bytes) gain
-        // two, and those few are looked up one by one.
-        const __m128i od0xA0 = _mm_set1_epi8(-96);  // 0x80..0x9F lie below, as signed bytes
-        for (; koniec - p >= 16; p += 16) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const auto wysokie = static_cast<unsigned>(_mm_movemask_epi8(x));
-            if (wysokie == 0) continue;
-            // The high bytes, counted without a popcount instruction, which
-            // the baseline x86-64 lacks.
-            const __m128i jedynki = _mm_and_si128(_mm_cmplt_epi8(x, _mm_setzero_si128()), _mm_set1_epi8(1));
-            const __m128i sumy = _mm_sad_epu8(jedynki, _mm_setzero_si128());
-            przyrost += static_cast<std::size_t>(_mm_cvtsi128_si32(sumy) + _mm_extract_epi16(sumy, 4));
-            for (auto niskie = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(x, od0xA0))); niskie != 0;
-                 niskie &= niskie - 1)
-                przyrost += Cp1250Utf8[p[std::countr_zero(niskie)] - 0x80].dlugosc - 2u;
-        }
+        przyrost += PrzyrostCp1250Sse2(p, koniec);
 #endif
         for (; p < koniec; ++p)
             if (*p >= 0x80) przyrost += Cp1250Utf8[*p - 0x80].dlugosc - 1u;

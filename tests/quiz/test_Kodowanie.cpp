@@ -205,7 +205,8 @@ void SprawdzRozpoznanie(const std::string& tekst) {
         std::copy(tekst.begin(), tekst.end(), bufor.end() - static_cast<std::ptrdiff_t>(tekst.size()));
         ASSERT_EQ(kwizor::RozpoznajKodowanie({bufor.data() + przesuniecie + 3, tekst.size()}).kodowanie, oczekiwane)
             << "przesunięcie " << przesuniecie;
-        std::copy(zeZnacznikiem.begin(), zeZnacznikiem.end(), bufor.begin() + static_cast<std::ptrdiff_t>(przesuniecie));
+        std::copy(zeZnacznikiem.begin(), zeZnacznikiem.end(),
+                  bufor.begin() + static_cast<std::ptrdiff_t>(przesuniecie));
         const auto r = kwizor::RozpoznajKodowanie({bufor.data() + przesuniecie, zeZnacznikiem.size()});
         ASSERT_EQ(r.kodowanie, Kodowanie::Utf8);
         ASSERT_EQ(r.poprawneUtf8, poprawne) << "przesunięcie " << przesuniecie;
@@ -271,7 +272,9 @@ TEST(KrokiWektorowe, Utf8SekwencjaWKazdymMiejscu) {
             for (std::size_t i = 0; tekst.size() < miejsce; ++i) tekst += i % 3 == 0 ? "ą" : "ab";
             tekst.resize(miejsce, 'c');
             tekst += s;
-            for (const std::string& dalej : {std::string(), std::string("żółw i jeż, źdźbło traw: ") + std::string(100, 'x') + "ę"}) {
+            const std::string dalsze[] = {std::string(),
+                                          "żółw i jeż, źdźbło traw: " + std::string(100, 'x') + "ę"};
+            for (const std::string& dalej : dalsze) {
                 SCOPED_TRACE("miejsce " + std::to_string(miejsce) + (dalej.empty() ? ", na końcu" : ""));
                 SprawdzRozpoznanie(tekst + dalej);
                 if (HasFatalFailure()) return;
@@ -330,6 +333,8 @@ TEST(KrokiWektorowe, Cp1250KazdyBajtWKazdymMiejscu) {
             for (std::size_t i = miejsce % 7; i < tekst.size(); i += 13) tekst[i] = '\xB9';
             tekst[miejsce] = static_cast<char>(bajt);
             const std::string oczekiwane = Cp1250BajtPoBajcie(tekst);
+            ASSERT_EQ(kwizor::PrzyrostWUtf8(tekst, Kodowanie::Windows1250, true), oczekiwane.size() - tekst.size())
+                << "bajt " << bajt << " w miejscu " << miejsce;
             for (const std::size_t odstep : {48, 100, 400}) {
                 for (const std::size_t zapas : {0, 64}) {
                     SCOPED_TRACE("bajt " + std::to_string(bajt) + " w miejscu " + std::to_string(miejsce) +
@@ -355,6 +360,8 @@ TEST(KrokiWektorowe, Cp1250LosoweTeksty) {
                                       : (los() & 0xFF) < gestosc ? (b | 0x80) : (b & 0x7F));
             }
             const std::string oczekiwane = Cp1250BajtPoBajcie(tekst);
+            ASSERT_EQ(kwizor::PrzyrostWUtf8(tekst, Kodowanie::Windows1250, true), oczekiwane.size() - tekst.size())
+                << Szesnastkowo(tekst);
             for (const std::size_t odstep : {48, 97, 130, 200, 300}) {
                 for (const std::size_t zapas : {0, 64}) {
                     SCOPED_TRACE(Szesnastkowo(tekst) + ", odstęp " + std::to_string(odstep) + ", zapas " +
@@ -362,6 +369,24 @@ TEST(KrokiWektorowe, Cp1250LosoweTeksty) {
                     ASSERT_EQ(DekodujWMiejscu(tekst, odstep, zapas), oczekiwane);
                 }
             }
+        }
+    }
+}
+
+// The growth is counted in bytes of a vector, summed before they overflow:
+// long texts where every byte grows by one or by two.
+TEST(KrokiWektorowe, PrzyrostDlugichTekstowCp1250) {
+    const struct {
+        const char* nazwa;
+        char bajt;
+        std::size_t przyrostBajtu;
+    } przypadki[] = {
+        {"litery", '\xB9', 1}, {"cudzyslowy", '\x84', 2}, {"niezdefiniowane", '\x81', 2}, {"ascii", 'a', 0}};
+    for (const auto& p : przypadki) {
+        for (const std::size_t dlugosc : {4095, 4096, 4097, 8191, 100000}) {
+            SCOPED_TRACE(std::string(p.nazwa) + ", " + std::to_string(dlugosc) + " bajtów");
+            EXPECT_EQ(kwizor::PrzyrostWUtf8(std::string(dlugosc, p.bajt), Kodowanie::Windows1250, true),
+                      dlugosc * p.przyrostBajtu);
         }
     }
 }
