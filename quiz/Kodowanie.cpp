@@ -435,6 +435,9 @@ constexpr std::array<std::uint32_t, 256> Cp1250Slowa = [] {
     }
     return t;
 }();
+#if defined(KWIZOR_SSE2)
+static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+#endif
 
 // Decoding runs over windows of the text: the window is stored as it is,
 // then each letter in it is written over its place and the bytes after it
