@@ -6,10 +6,7 @@
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define KWIZOR_SSE2 1
-#endif
+#include "Wektory.h"
 
 namespace kwizor {
 
