@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "OperacjeWektorow.h"
 #include "Wektory.h"
 
 namespace kwizor {
@@ -129,61 +130,57 @@ const unsigned char* SprawdzDokladnie(const unsigned char* p, const unsigned cha
     return p;
 }
 
-// The vector steps of the UTF-8 check take text made of ASCII and two-byte
-// sequences (the Polish letters), sixty-four bytes at a step, from `p`, the
-// start of a sequence past the text's first byte. Each byte is compared with
-// the one before it, read with a second load one byte back: a byte is a
-// continuation (80..BF) exactly when the one before it is a lead C2..DF, and
-// no byte is any other lead (C0, C1, E0..FF). The steps stop at the first
-// sixty-four bytes that hold anything else, good or broken, and return a
-// sequence start at or before them, for the exact check to go on from; or
-// where fewer than sixty-four bytes are left.
-#if defined(KWIZOR_SSE2)
-const unsigned char* KrokiUtf8Sse2(const unsigned char* p, const unsigned char* koniec) {
-    const __m128i granicaKontynuacji = _mm_set1_epi8(-64);  // 80..BF lie below, as signed bytes
-    const __m128i przesuniecieLeadu = _mm_set1_epi8(static_cast<char>(0xBE));  // C2..DF -> -128..-99
-    const __m128i granicaLeadu = _mm_set1_epi8(-98);
-    const __m128i zamianaLeadu = _mm_set1_epi8(0x40);  // C0..FF -> 80..BF, below the same bound
-    for (auto kroki = (koniec - p) / 64; kroki > 0; --kroki, p += 64) {
-        __m128i zle = _mm_setzero_si128();
-        for (int i = 0; i < 64; i += 16) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            const __m128i przed = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1));
-            const __m128i kontynuacja = _mm_cmplt_epi8(x, granicaKontynuacji);
-            const __m128i lead2 = _mm_cmplt_epi8(_mm_add_epi8(przed, przesuniecieLeadu), granicaLeadu);
-            const __m128i lead = _mm_cmplt_epi8(_mm_xor_si128(przed, zamianaLeadu), granicaKontynuacji);
-            zle = _mm_or_si128(zle, _mm_or_si128(_mm_xor_si128(kontynuacja, lead2), _mm_xor_si128(lead, lead2)));
-        }
-        if (_mm_movemask_epi8(zle) != 0) break;
-    }
-    // A lead byte last in the checked bytes was not checked with what follows it.
-    if (p[-1] >= 0xC0) --p;
-    return p;
+// The Windows-1250 bytes from 0x80 up, as sorted for counting their growth:
+// the ten letters among 0x80..0x9F take two bytes in UTF-8, the other marks
+// there three, and every byte from 0xA0 up two.
+constexpr unsigned char Maska4 = 0xEC, Litery4 = 0x8C;  // 8C..8F, 9C..9F
+constexpr unsigned char Maska2 = 0xEF, Litery2 = 0x8A;  // 8A, 9A
+constexpr bool DwubajtowyWsrodTypograficznych(unsigned b) {
+    return (b & Maska4) == Litery4 || (b & Maska2) == Litery2;
 }
+static_assert([] {
+    for (unsigned b = 0x80; b < 0xA0; ++b)
+        if ((Cp1250Utf8[b - 0x80].dlugosc == 2) != DwubajtowyWsrodTypograficznych(b)) return false;
+    for (unsigned b = 0xA0; b < 0x100; ++b)
+        if (Cp1250Utf8[b - 0x80].dlugosc != 2) return false;
+    return true;
+}());
+
+// The Windows-1250 bytes as UTF-8, for the letters one four-byte word each:
+// the UTF-8 bytes first, the highest byte how many more the letter takes than
+// its one byte in the file, so that a letter is written with one store (its
+// last byte lands where the next write goes). Indexed by the byte itself.
+constexpr std::array<std::uint32_t, 256> Cp1250Slowa = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::size_t i = 0; i < 128; ++i) {
+        const ZnakUtf8& z = Cp1250Utf8[i];
+        t[0x80 + i] = static_cast<std::uint32_t>(static_cast<unsigned char>(z.bajty[0])) |
+                      static_cast<std::uint32_t>(static_cast<unsigned char>(z.bajty[1])) << 8 |
+                      static_cast<std::uint32_t>(static_cast<unsigned char>(z.bajty[2])) << 16 |
+                      static_cast<std::uint32_t>(z.dlugosc - 1) << 24;
+    }
+    return t;
+}();
+#if defined(KWIZOR_SSE2)
+static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
+#endif
+
+#if defined(KWIZOR_SSE2)
+namespace sse2 {
+using namespace wektory_sse2;
+#define KWIZOR_CEL
+#include "KrokiKodowania.inc"
+#undef KWIZOR_CEL
+}  // namespace sse2
 #endif
 
 #if defined(KWIZOR_AVX2)
-KWIZOR_CEL_AVX2 const unsigned char* KrokiUtf8Avx2(const unsigned char* p, const unsigned char* koniec) {
-    const __m256i granicaKontynuacji = _mm256_set1_epi8(-64);  // 80..BF lie below, as signed bytes
-    const __m256i przesuniecieLeadu = _mm256_set1_epi8(static_cast<char>(0xBE));  // C2..DF -> -128..-99
-    const __m256i granicaLeadu = _mm256_set1_epi8(-98);
-    const __m256i zamianaLeadu = _mm256_set1_epi8(0x40);  // C0..FF -> 80..BF, below the same bound
-    for (auto kroki = (koniec - p) / 64; kroki > 0; --kroki, p += 64) {
-        __m256i zle = _mm256_setzero_si256();
-        for (int i = 0; i < 64; i += 32) {
-            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-            const __m256i przed = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i - 1));
-            const __m256i kontynuacja = _mm256_cmpgt_epi8(granicaKontynuacji, x);
-            const __m256i lead2 = _mm256_cmpgt_epi8(granicaLeadu, _mm256_add_epi8(przed, przesuniecieLeadu));
-            const __m256i lead = _mm256_cmpgt_epi8(granicaKontynuacji, _mm256_xor_si256(przed, zamianaLeadu));
-            zle = _mm256_or_si256(
-                zle, _mm256_or_si256(_mm256_xor_si256(kontynuacja, lead2), _mm256_xor_si256(lead, lead2)));
-        }
-        if (!_mm256_testz_si256(zle, zle)) break;
-    }
-    if (p[-1] >= 0xC0) --p;
-    return p;
-}
+namespace avx2 {
+using namespace wektory_avx2;
+#define KWIZOR_CEL KWIZOR_CEL_AVX2
+#include "KrokiKodowania.inc"
+#undef KWIZOR_CEL
+}  // namespace avx2
 #endif
 
 WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
@@ -193,15 +190,15 @@ WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
     if (p == koniec) return {true, false};
     // From here on there is a byte above ASCII, so valid text holds a
     // multi-byte sequence.
-    [[maybe_unused]] const bool avx2 = MoznaAvx2();
+    [[maybe_unused]] const bool zAvx2 = MoznaAvx2();
     for (const unsigned char* granica = p + 1;; granica = koniec - p > 64 ? p + 64 : koniec) {
         p = SprawdzDokladnie(p, granica, koniec);
         if (p == nullptr) return {false, true};
         if (p == koniec) return {true, true};
 #if defined(KWIZOR_AVX2)
-        p = avx2 ? KrokiUtf8Avx2(p, koniec) : KrokiUtf8Sse2(p, koniec);
+        p = zAvx2 ? avx2::KrokiUtf8(p, koniec) : sse2::KrokiUtf8(p, koniec);
 #elif defined(KWIZOR_SSE2)
-        p = KrokiUtf8Sse2(p, koniec);
+        p = sse2::KrokiUtf8(p, koniec);
 #endif
     }
 }
@@ -294,74 +291,6 @@ void Dopisz(std::string& cel, const char* p, std::size_t n) {
         cel.append(p, n);
 }
 
-// How much Windows-1250 text grows as UTF-8, counted sixteen or thirty-two
-// bytes at a step: every byte from 0x80 up gains one byte, and those in
-// 0x80..0x9F (typographic marks, and the undefined bytes) one more, all but
-// the ten letters among them. The counts gather in bytes, at most two a step,
-// so they are summed every 127 steps. Each counts up to the last whole step
-// and moves `p` there.
-constexpr unsigned char Maska4 = 0xEC, Litery4 = 0x8C;  // 8C..8F, 9C..9F
-constexpr unsigned char Maska2 = 0xEF, Litery2 = 0x8A;  // 8A, 9A
-constexpr bool DwubajtowyWsrodTypograficznych(unsigned b) {
-    return (b & Maska4) == Litery4 || (b & Maska2) == Litery2;
-}
-static_assert([] {
-    for (unsigned b = 0x80; b < 0xA0; ++b)
-        if ((Cp1250Utf8[b - 0x80].dlugosc == 2) != DwubajtowyWsrodTypograficznych(b)) return false;
-    for (unsigned b = 0xA0; b < 0x100; ++b)
-        if (Cp1250Utf8[b - 0x80].dlugosc != 2) return false;
-    return true;
-}());
-
-#if defined(KWIZOR_SSE2)
-std::size_t PrzyrostCp1250Sse2(const unsigned char*& p, const unsigned char* koniec) {
-    const __m128i od0xA0 = _mm_set1_epi8(-96);  // 0x80..0x9F lie below, as signed bytes
-    const __m128i maska4 = _mm_set1_epi8(static_cast<char>(Maska4));
-    const __m128i litery4 = _mm_set1_epi8(static_cast<char>(Litery4));
-    const __m128i maska2 = _mm_set1_epi8(static_cast<char>(Maska2));
-    const __m128i litery2 = _mm_set1_epi8(static_cast<char>(Litery2));
-    std::size_t przyrost = 0;
-    while (koniec - p >= 16) {
-        __m128i licznik = _mm_setzero_si128();
-        for (auto kroki = std::min<std::ptrdiff_t>((koniec - p) / 16, 127); kroki > 0; --kroki, p += 16) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i litery = _mm_or_si128(_mm_cmpeq_epi8(_mm_and_si128(x, maska4), litery4),
-                                                _mm_cmpeq_epi8(_mm_and_si128(x, maska2), litery2));
-            licznik = _mm_sub_epi8(licznik, _mm_cmplt_epi8(x, _mm_setzero_si128()));
-            licznik = _mm_add_epi8(_mm_sub_epi8(licznik, _mm_cmplt_epi8(x, od0xA0)), litery);
-        }
-        const __m128i sumy = _mm_sad_epu8(licznik, _mm_setzero_si128());
-        przyrost += static_cast<std::size_t>(_mm_cvtsi128_si32(sumy) + _mm_extract_epi16(sumy, 4));
-    }
-    return przyrost;
-}
-#endif
-
-#if defined(KWIZOR_AVX2)
-KWIZOR_CEL_AVX2 std::size_t PrzyrostCp1250Avx2(const unsigned char*& p, const unsigned char* koniec) {
-    const __m256i od0xA0 = _mm256_set1_epi8(-96);
-    const __m256i maska4 = _mm256_set1_epi8(static_cast<char>(Maska4));
-    const __m256i litery4 = _mm256_set1_epi8(static_cast<char>(Litery4));
-    const __m256i maska2 = _mm256_set1_epi8(static_cast<char>(Maska2));
-    const __m256i litery2 = _mm256_set1_epi8(static_cast<char>(Litery2));
-    std::size_t przyrost = 0;
-    while (koniec - p >= 32) {
-        __m256i licznik = _mm256_setzero_si256();
-        for (auto kroki = std::min<std::ptrdiff_t>((koniec - p) / 32, 127); kroki > 0; --kroki, p += 32) {
-            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-            const __m256i litery = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_and_si256(x, maska4), litery4),
-                                                   _mm256_cmpeq_epi8(_mm256_and_si256(x, maska2), litery2));
-            licznik = _mm256_sub_epi8(licznik, _mm256_cmpgt_epi8(_mm256_setzero_si256(), x));
-            licznik = _mm256_add_epi8(_mm256_sub_epi8(licznik, _mm256_cmpgt_epi8(od0xA0, x)), litery);
-        }
-        const __m256i sumy = _mm256_sad_epu8(licznik, _mm256_setzero_si256());
-        przyrost += static_cast<std::size_t>(_mm256_extract_epi64(sumy, 0) + _mm256_extract_epi64(sumy, 1) +
-                                             _mm256_extract_epi64(sumy, 2) + _mm256_extract_epi64(sumy, 3));
-    }
-    return przyrost;
-}
-#endif
-
 }  // namespace
 
 std::string_view NazwaKodowania(Kodowanie k) {
@@ -397,10 +326,10 @@ std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8
     std::size_t przyrost = 0;
     if (k == Kodowanie::Windows1250) {
 #if defined(KWIZOR_AVX2)
-        if (MoznaAvx2()) przyrost += PrzyrostCp1250Avx2(p, koniec);
+        if (MoznaAvx2()) przyrost += avx2::PrzyrostCp1250(p, koniec);
 #endif
 #if defined(KWIZOR_SSE2)
-        przyrost += PrzyrostCp1250Sse2(p, koniec);
+        przyrost += sse2::PrzyrostCp1250(p, koniec);
 #endif
         for (; p < koniec; ++p)
             if (*p >= 0x80) przyrost += Cp1250Utf8[*p - 0x80].dlugosc - 1u;
@@ -420,91 +349,6 @@ std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8
 
 namespace {
 
-// The Windows-1250 bytes as UTF-8, for the letters one four-byte word each:
-// the UTF-8 bytes first, the highest byte how many more the letter takes than
-// its one byte in the file, so that a letter is written with one store (its
-// last byte lands where the next write goes). Indexed by the byte itself.
-constexpr std::array<std::uint32_t, 256> Cp1250Slowa = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::size_t i = 0; i < 128; ++i) {
-        const ZnakUtf8& z = Cp1250Utf8[i];
-        t[0x80 + i] = static_cast<std::uint32_t>(static_cast<unsigned char>(z.bajty[0])) |
-                      static_cast<std::uint32_t>(static_cast<unsigned char>(z.bajty[1])) << 8 |
-                      static_cast<std::uint32_t>(static_cast<unsigned char>(z.bajty[2])) << 16 |
-                      static_cast<std::uint32_t>(z.dlugosc - 1) << 24;
-    }
-    return t;
-}();
-#if defined(KWIZOR_SSE2)
-static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
-#endif
-
-// Decoding runs over windows of the text: the window is stored as it is,
-// then each letter in it is written over its place and the bytes after it
-// stored again, moved up by what the letters so far have grown. Polish text
-// has a letter every ten or fifteen bytes, so this does one step per letter
-// without a pass over the ASCII between them. A window of `w` bytes reads up
-// to `w` bytes past itself, and its letters take up to two bytes of room
-// each; every store must end before the bytes still to be read, so a window
-// is taken only while the writing stays 3w bytes behind the reading.
-#if defined(KWIZOR_SSE2)
-void OknaCp1250Sse2(const char*& p, const char* koniec, char*& cel, std::ptrdiff_t odstep) {
-    constexpr std::ptrdiff_t w = 16;
-    const std::ptrdiff_t minOdstep = odstep > 3 * w ? odstep : 3 * w;
-    const char* q = p;
-    char* c = cel;
-    while (q - c >= minOdstep && koniec - q >= 2 * w) {
-        // As many windows as the room and the text allow for certain: a
-        // window takes at most 2w bytes of the room.
-        for (std::ptrdiff_t okna = std::min((q - c - minOdstep) / (2 * w) + 1, (koniec - q) / w - 1); okna > 0;
-             --okna) {
-            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(c), x);
-            for (auto litery = static_cast<unsigned>(_mm_movemask_epi8(x)); litery != 0; litery &= litery - 1) {
-                const auto i = static_cast<std::size_t>(std::countr_zero(litery));
-                const std::uint32_t slowo = Cp1250Slowa[static_cast<unsigned char>(q[i])];
-                std::memcpy(c + i, &slowo, sizeof slowo);
-                c += slowo >> 24;
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(c + i + 1),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i + 1)));
-            }
-            q += w;
-            c += w;
-        }
-    }
-    p = q;
-    cel = c;
-}
-#endif
-
-#if defined(KWIZOR_AVX2)
-KWIZOR_CEL_AVX2 void OknaCp1250Avx2(const char*& p, const char* koniec, char*& cel, std::ptrdiff_t odstep) {
-    constexpr std::ptrdiff_t w = 32;
-    const std::ptrdiff_t minOdstep = odstep > 3 * w ? odstep : 3 * w;
-    const char* q = p;
-    char* c = cel;
-    while (q - c >= minOdstep && koniec - q >= 2 * w) {
-        for (std::ptrdiff_t okna = std::min((q - c - minOdstep) / (2 * w) + 1, (koniec - q) / w - 1); okna > 0;
-             --okna) {
-            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(c), x);
-            for (auto litery = static_cast<unsigned>(_mm256_movemask_epi8(x)); litery != 0; litery &= litery - 1) {
-                const auto i = static_cast<std::size_t>(std::countr_zero(litery));
-                const std::uint32_t slowo = Cp1250Slowa[static_cast<unsigned char>(q[i])];
-                std::memcpy(c + i, &slowo, sizeof slowo);
-                c += slowo >> 24;
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(c + i + 1),
-                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + i + 1)));
-            }
-            q += w;
-            c += w;
-        }
-    }
-    p = q;
-    cel = c;
-}
-#endif
-
 // Decodes the Windows-1250 bytes from `p` to `cel`, which lies before them,
 // for as long as the writing stays `odstep` (at least sixteen) bytes behind
 // the reading and sixteen bytes are left: in windows while the room allows,
@@ -513,9 +357,9 @@ KWIZOR_CEL_AVX2 void OknaCp1250Avx2(const char*& p, const char* koniec, char*& c
 void KrokiCp1250(const char*& p, const char* koniec, char*& cel, std::ptrdiff_t odstep) {
 #if defined(KWIZOR_SSE2)
 #if defined(KWIZOR_AVX2)
-    if (MoznaAvx2()) OknaCp1250Avx2(p, koniec, cel, odstep);
+    if (MoznaAvx2()) avx2::OknaCp1250(p, koniec, cel, odstep);
 #endif
-    OknaCp1250Sse2(p, koniec, cel, odstep);
+    sse2::OknaCp1250(p, koniec, cel, odstep);
     while (koniec - p >= 16 && p - cel >= odstep) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), x);
