@@ -24,17 +24,6 @@ struct TekstyZestawu {
     std::unique_ptr<std::uint8_t[]> poprawne;
 };
 
-// Copies a text to `cel` in steps of sixteen bytes; as ZapiszJakoUtf8 with
-// room on both sides, for a valid UTF-8 text.
-inline char* Kopiuj(std::string_view t, char* cel) {
-    for (std::size_t i = 0; i < t.size(); i += 16) {
-        char porcja[16];
-        std::memcpy(porcja, t.data() + i, sizeof porcja);
-        std::memcpy(cel + i, porcja, sizeof porcja);
-    }
-    return cel + t.size();
-}
-
 bool Unicode(Kodowanie k) {
     return k == Kodowanie::Utf16LE || k == Kodowanie::Utf16BE || k == Kodowanie::Utf32LE || k == Kodowanie::Utf32BE;
 }
@@ -271,7 +260,8 @@ private:
         for (int k = 0; k < PolaTekstowe; ++k) *g++ = 0;  // slot 0
         *p++ = 0;
 
-        // Valid UTF-8 texts are copied as they are.
+        // Questions of the usual shape are read in one go where their texts
+        // are copied as they are: valid UTF-8.
         const bool kopiuj = kod_.kodowanie == Kodowanie::Utf8 && kod_.poprawneUtf8;
         std::int16_t ilosc = 0;
         std::string_view t[PolaTekstowe + 1];
@@ -339,16 +329,9 @@ private:
             // behind, each of which left at least its delimiter unwritten:
             // room enough to write in steps of sixteen bytes.
             const bool zZapasem = numer > 3;
-            if (zZapasem && kopiuj) {
-                for (int j = 0; j < PolaTekstowe; ++j) {
-                    *g++ = static_cast<std::uint32_t>(cel - baza);
-                    cel = Kopiuj(t[j], cel);
-                }
-            } else {
-                for (int j = 0; j < PolaTekstowe; ++j) {
-                    *g++ = static_cast<std::uint32_t>(cel - baza);
-                    cel = ZapiszJakoUtf8(t[j], kod_.kodowanie, kod_.poprawneUtf8, cel, zZapasem);
-                }
+            for (int j = 0; j < PolaTekstowe; ++j) {
+                *g++ = static_cast<std::uint32_t>(cel - baza);
+                cel = ZapiszJakoUtf8(t[j], kod_.kodowanie, kod_.poprawneUtf8, cel, zZapasem);
             }
             *p++ = static_cast<std::uint8_t>(liczba.wartosc);
         }
