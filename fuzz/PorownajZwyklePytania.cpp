@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CzytnikPozycji.h"
-#include "Wczytywanie.h"
+#include "WczytajZDanych.h"
 #include "ZwyklePytania.h"
 
 using namespace kwizor;

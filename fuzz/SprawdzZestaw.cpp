@@ -1,4 +1,6 @@
 #include "SprawdzZestaw.h"
+#include "PolozenieW.h"
+#include "Dekodowanie.h"
 
 #include <cstdio>
 #include <string_view>
@@ -6,10 +8,12 @@
 #include <array>
 
 #include "CzytnikPozycji.h"
-#include "Ostrzezenia.h"
+#include "ZnajdzOstrzezenia.h"
 #include "PorownajZwyklePytania.h"
-#include "Quiz.h"
-#include "Unicode.h"
+#include "WczytajZestaw.h"
+#include "Komunikaty.h"
+#include "WidokTestu.h"
+#include "Utf16i32.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Ostrzezenia.h"
+#include "ZnajdzOstrzezenia.h"
 #include "Podsumowanie.h"
 #include "Pokaz.h"
 #include "RaportJson.h"

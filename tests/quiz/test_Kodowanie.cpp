@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Kodowanie.h"
-#include "Polozenie.h"
+#include "Dekodowanie.h"
+#include "PolozenieW.h"
 
 using kwizor::Kodowanie;
 

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <string_view>
-
-#include "Kodowanie.h"
-
 namespace kwizor {
 
 // A place in a set file as a person finds it in an editor: line and column,
@@ -15,9 +10,5 @@ struct Polozenie {
 
     friend bool operator==(const Polozenie&, const Polozenie&) = default;
 };
-
-// The place of byte `offset` of `dane`, whose text starts at `poczatek` (after
-// a byte order mark). CR LF, a lone LF and a lone CR each end a line.
-Polozenie PolozenieW(std::string_view dane, std::size_t poczatek, std::size_t offset, Kodowanie k);
 
 }  // namespace kwizor

@@ -1,4 +1,5 @@
-#include "Polozenie.h"
+#include "PolozenieW.h"
+#include "Dekodowanie.h"
 
 #include <algorithm>
 

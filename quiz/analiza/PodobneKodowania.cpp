@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Kodowanie.h"
+#include "Dekodowanie.h"
 
 namespace kwizor {
 namespace {

@@ -1,4 +1,4 @@
-#include "Unicode.h"
+#include "Utf16i32.h"
 
 #include <cstdint>
 

@@ -1,4 +1,5 @@
-#include "Wczytywanie.h"
+#include "WczytajZDanych.h"
+#include "Dekodowanie.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,8 +8,8 @@
 #include <string>
 
 #include "CzytnikPozycji.h"
-#include "Polozenie.h"
-#include "Unicode.h"
+#include "PolozenieW.h"
+#include "Utf16i32.h"
 #include "ZwyklePytania.h"
 
 namespace kwizor {

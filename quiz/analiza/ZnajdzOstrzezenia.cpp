@@ -1,4 +1,6 @@
-#include "Ostrzezenia.h"
+#include "ZnajdzOstrzezenia.h"
+#include "PolozenieW.h"
+#include "Dekodowanie.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +14,7 @@
 #include "CzytnikPozycji.h"
 #include "Komunikaty.h"
 #include "PodobneKodowania.h"
-#include "Unicode.h"
+#include "Utf16i32.h"
 
 namespace kwizor {
 namespace {

@@ -18,7 +18,7 @@
 #include "PlikWindows.h"
 #endif
 
-#include "Wczytywanie.h"
+#include "WczytajZDanych.h"
 
 namespace kwizor {
 namespace {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -24,6 +25,7 @@
 #include "SkrotSciezki.h"
 #include "Twipy.h"
 #include "WczytajZestaw.h"
+#include "fOpen.h"
 #include "frmAbout.h"
 
 using kwizor::Piksele;
@@ -123,6 +125,30 @@ void Test::utworzKlawisze() {
     new KlawiszeOdpowiedzi(*this, przyciski);
 }
 
+// Shows the chooser and, after OK, loads the chosen set and starts it. A load
+// that fails has already told the user why and left the quiz on screen as it
+// was, so nothing is retried and nothing else needs undoing here.
+void Test::mopen_Click() {
+    if (!wybor_) {
+        auto* nowy = new fOpen(this);
+        if (!plikStartowy_.isEmpty()) nowy->PokazPlik(std::exchange(plikStartowy_, QString()));
+        wybor_ = nowy;
+    }
+    const std::optional<QString> plik = wybor_->Wybierz();
+    if (!wybor_) return;  // discarded while it was shown
+    // Closed rather than hidden: the next use makes it anew, from the
+    // program's own folder.
+    if (wybor_->wyladowany()) delete wybor_.data();
+    if (plik) WczytajIRozpocznij(*plik);
+}
+
+bool Test::OtworzPlik(const QString& sciezka) {
+    // Absolute, as the chooser gives it, so the message names the same path.
+    const QString pelna = QFileInfo(sciezka).absoluteFilePath();
+    plikStartowy_ = pelna;
+    return WczytajIRozpocznij(pelna);
+}
+
 bool Test::WczytajIRozpocznij(const QString& sciezka) {
     const auto odmowa = [&](const kwizor::BladWczytania& blad) {
         QMessageBox okno(QMessageBox::Warning, QStringLiteral("Nie można wczytać zestawu"), {}, QMessageBox::Ok, this);
@@ -149,7 +175,7 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
         if (!wynik.udane()) return odmowa(*wynik.blad);
         kwizor::WidokTestu widok = Widok();
         kwizor::Rozpocznij(widok, wynik.pytania);
-        Pokaz(widok);
+        PokazWidok(widok);
         Pytania = std::move(wynik.pytania);
         IloscPytan = wynik.IloscPytan;
         return true;
@@ -157,7 +183,7 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
         // Whatever was shown of the new set goes: the quiz on screen is the
         // one that was there.
         try {
-            Pokaz(poprzedni);
+            PokazWidok(poprzedni);
         } catch (const std::bad_alloc&) {
         }
         return odmowa({kwizor::RodzajBledu::BrakPamieci, 0, {}, {}});
@@ -167,7 +193,7 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
 void Test::Odp_Click(int Index) {
     kwizor::WidokTestu widok = Widok();
     kwizor::Odp_Click(widok, Pytania, IloscPytan, static_cast<std::int16_t>(Index));
-    Pokaz(widok);
+    PokazWidok(widok);
 }
 
 kwizor::WidokTestu Test::Widok() const {
@@ -182,7 +208,7 @@ kwizor::WidokTestu Test::Widok() const {
     return widok;
 }
 
-void Test::Pokaz(const kwizor::WidokTestu& widok) {
+void Test::PokazWidok(const kwizor::WidokTestu& widok) {
     // However long a text in the set, the widgets get only as much of it as
     // anyone can read there (it is kept whole in the table).
     PytankoPrzewijane->ustawTekst(kwizor::DoPokazania(widok.Pytanko));

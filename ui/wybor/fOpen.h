@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 #include "NazwySystemu.h"
 #include "Woluminy.h"
 
@@ -12,17 +14,17 @@ class ListaPlikow;
 class QPushButton;
 
 // The question set chooser: a folder list, a drive list, a file list of
-// "*.tst" files, OK and Anuluj. It never opens a file itself: after OK the
-// caller takes the folder and the selected name from `File1`.
+// "*.tst" files, OK and Anuluj. It never opens a file itself: Wybierz()
+// shows it and returns the chosen file's path, or nothing.
 //
-// The result is the window's tag: "1" after OK, "0" after Anuluj, Esc or an
-// unload. OK and Anuluj only hide the window, so the next showing finds the
-// drive, folder and selection as they were left.
+// The window's tag keeps the answer as the program always has: "1" after OK,
+// "0" after Anuluj, Esc or an unload. OK and Anuluj only hide the window, so
+// the next showing finds the drive, folder and selection as they were left.
 class fOpen : public QDialog {
     Q_OBJECT
 
 public:
-    // Opens on the program's folder of sample sets (FolderProgramu), among
+    // Opens on the program's folder of sample sets (FolderZestawow), among
     // the machine's volumes.
     explicit fOpen(QWidget* parent = nullptr);
 
@@ -30,6 +32,14 @@ public:
     fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* parent = nullptr);
 
     QString Tag() const { return tag_; }
+
+    // Shows the chooser modally. After OK: the chosen file's full path (in
+    // Qt's form, a name that is not UTF-8 held as NazwySystemu.h tells);
+    // after Anuluj, Esc or a close: nothing.
+    std::optional<QString> Wybierz();
+
+    // The chosen file's path after the last showing, as Wybierz returns it.
+    std::optional<QString> wybranyPlik() const;
 
     // Moves to the folder of `sciezka` and selects its file there, if the
     // list holds it (names as NazwySystemu.h holds them). A folder that cannot be shown changes nothing.
@@ -39,6 +49,7 @@ public:
     // then to be discarded and made anew at the next use.
     bool wyladowany() const { return wyladowany_; }
 
+    // The controls, by the names that tests and screen readers know.
     ListaFolderow* const Dir1;
     ListaDyskow* const Drive1;
     ListaPlikow* const File1;

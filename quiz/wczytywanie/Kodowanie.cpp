@@ -1,4 +1,4 @@
-#include "Kodowanie.h"
+#include "Dekodowanie.h"
 
 #include <algorithm>
 #include <array>

@@ -209,4 +209,4 @@ void TestWrogichPlikow::brakPamieci() {
 }
 
 QTEST_MAIN(TestWrogichPlikow)
-#include "test_okno.moc"
+#include "test_wrogie_okno.moc"

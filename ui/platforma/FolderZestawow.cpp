@@ -1,4 +1,4 @@
-#include "FolderProgramu.h"
+#include "FolderZestawow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 
 namespace kwizor {
 
-QString FolderProgramu() {
+QString FolderZestawow() {
     const QString folder = FolderUruchomionegoProgramu();
     return FolderZestawow(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder);
 }

@@ -14,6 +14,7 @@
 #include "WidokTestu.h"
 
 class QLabel;
+class fOpen;
 class PolePytania;
 class PrzyciskZawijany;
 
@@ -73,13 +74,14 @@ private:
     void Form_Unload();
 
     kwizor::WidokTestu Widok() const;
-    void Pokaz(const kwizor::WidokTestu& widok);
+    // Puts a step's result on the widgets.
+    void PokazWidok(const kwizor::WidokTestu& widok);
 
     kwizor::Pytania Pytania;
     std::int16_t IloscPytan = 0;
 
     // The chooser once it has been created; it stays hidden between showings.
-    QPointer<QDialog> wybor_;
+    QPointer<fOpen> wybor_;
     // Where the chooser opens at its first showing; empty: the program's folder.
     QString plikStartowy_;
     Wczytywanie wczytaj_;

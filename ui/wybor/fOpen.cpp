@@ -14,7 +14,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "FolderProgramu.h"
+#include "FolderZestawow.h"
+#include "PolaczSciezke.h"
 #include "ListaDyskow.h"
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
@@ -27,7 +28,7 @@
 using kwizor::Piksele;
 
 fOpen::fOpen(QWidget* parent)
-    : fOpen(WoluminySystemu, kwizor::FolderProgramu(), parent) {}
+    : fOpen(WoluminySystemu, kwizor::FolderZestawow(), parent) {}
 
 fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -208,6 +209,16 @@ void fOpen::Dir1_Change() {
 void fOpen::wlaczOK() {
     // OK without a selected file would name a folder, not a set.
     Command1->setEnabled(!File1->nazwaPliku().isEmpty());
+}
+
+std::optional<QString> fOpen::Wybierz() {
+    exec();
+    return wybranyPlik();
+}
+
+std::optional<QString> fOpen::wybranyPlik() const {
+    if (tag_ != QStringLiteral("1") || File1->nazwaPliku().isEmpty()) return std::nullopt;
+    return PolaczSciezke(File1->sciezka(), File1->nazwaPliku());
 }
 
 void fOpen::Command1_Click() {

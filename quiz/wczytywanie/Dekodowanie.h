@@ -4,13 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "Kodowanie.h"
+
 namespace kwizor {
-
-enum class Kodowanie { Windows1250, Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
-
-// "windows-1250", "utf-8", "utf-16le", "utf-16be", "utf-32le" or "utf-32be",
-// as set authors and kwizor-check name them.
-std::string_view NazwaKodowania(Kodowanie k);
 
 // What a set file's bytes hold: a file that starts with a UTF-32 or UTF-16
 // byte order mark (what Notepad saves as "Unicode") is UTF-32 or UTF-16 of

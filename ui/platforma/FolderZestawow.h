@@ -11,7 +11,7 @@ namespace kwizor {
 //   sets in share/kwizor beside bin/), that folder of sets;
 // - elsewhere, run from the build tree, the program's own folder, where the
 //   build copies the sets.
-QString FolderProgramu();
+QString FolderZestawow();
 
 // The same choice for a program lying in `folderProgramu`.
 QString FolderZestawow(const QString& folderProgramu);
