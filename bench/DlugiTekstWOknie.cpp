@@ -21,6 +21,8 @@
 #include "Test.h"
 #include "WczytajZestaw.h"
 
+using namespace kwizor;
+
 namespace {
 
 double SzczytMB() {

@@ -24,6 +24,8 @@
 #include "ListaPlikow.h"
 #include "fOpen.h"
 
+using namespace kwizor;
+
 namespace {
 
 double Ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }

@@ -7,6 +7,8 @@
 #include "Test.h"
 #include "ZakonczPoPokazaniu.h"
 
+using namespace kwizor;
+
 int main(int argc, char* argv[]) {
     QApplication aplikacja(argc, argv);
     ZakonczPoPokazaniu koniec(aplikacja);

@@ -6,7 +6,7 @@
 # - on Windows beside kwizor.exe, the program's own folder;
 # - elsewhere in share/kwizor, as the file system hierarchy wants
 #   architecture-independent data, with the executables in bin/.
-# The program finds them from its own folder (ui/FolderProgramu.cpp); from the
+# The program finds them from its own folder (ui/platforma/FolderZestawow.cpp); from the
 # build tree it uses its own folder, where the build copies them.
 
 set(KWIZOR_ID "org.example.Kwizor")

@@ -2,6 +2,8 @@
 
 #include "Widoczne.h"
 
+namespace kwizor {
+
 const std::string_view Uzycie =
     "Użycie: kwizor-check [--json | --pokaz] [--] PLIK...\n"
     "Sprawdza pliki zestawów pytań (.tst) i mówi, co wczyta z nich Kwizor, a czego program\n"
@@ -55,3 +57,5 @@ Opcje CzytajOpcje(const std::vector<std::string>& argumenty) {
     o.tryb = json ? Tryb::Json : pokaz ? Tryb::Pokaz : Tryb::Podsumowanie;
     return o;
 }
+
+}  // namespace kwizor

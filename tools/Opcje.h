@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kwizor {
+
 // What kwizor-check was asked to do.
 enum class Tryb {
     Podsumowanie,  // a summary per file, then its refusal and warnings, one line each
@@ -27,3 +29,5 @@ extern const std::string_view Uzycie;
 
 // "kwizor-check (Kwizor) 1.0.0" and a line break.
 std::string Wersja();
+
+}  // namespace kwizor

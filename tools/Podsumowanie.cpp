@@ -4,6 +4,8 @@
 #include "Widoczne.h"
 #include "WierszeOstrzezen.h"
 
+namespace kwizor {
+
 namespace {
 
 // "1 pytanie", "3 pytania", "5 pytań", "22 pytania", "112 pytań".
@@ -55,3 +57,5 @@ std::string Podsumowanie(std::string_view plik, const kwizor::WynikWczytania& wy
     }
     return s;
 }
+
+}  // namespace kwizor

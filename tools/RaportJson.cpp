@@ -7,6 +7,8 @@
 #include "Kawalki.h"
 #include "Komunikaty.h"
 
+namespace kwizor {
+
 namespace {
 
 using nlohmann::ordered_json;
@@ -81,3 +83,5 @@ void PiszRaportJson(std::ostream& wyjscie, std::string_view plik, const kwizor::
     }
     j << "]}";
 }
+
+}  // namespace kwizor

@@ -8,6 +8,8 @@
 
 #include "WczytajZestaw.h"
 
+namespace kwizor {
+
 // What the program loads from one file, as one line holding one JSON object
 // with the keys "plik", "kodowanie", "IloscPytan", "Pytania", "pominieto",
 // "blad" and "ostrzezenia" (each {"wiersz", "kolumna", "pytanie", "rodzaj",
@@ -16,3 +18,5 @@
 // little on top of the table, not a whole JSON document and its dump.
 void PiszRaportJson(std::ostream& wyjscie, std::string_view plik, const kwizor::WynikWczytania& wynik,
                     const std::vector<kwizor::Ostrzezenie>& ostrzezenia);
+
+}  // namespace kwizor

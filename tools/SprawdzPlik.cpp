@@ -8,10 +8,12 @@
 
 #include "ZnajdzOstrzezenia.h"
 #include "Podsumowanie.h"
-#include "Pokaz.h"
+#include "PodgladPytan.h"
 #include "RaportJson.h"
 #include "WczytajZestaw.h"
 #include "WierszeOstrzezen.h"
+
+namespace kwizor {
 
 namespace {
 
@@ -47,7 +49,7 @@ void Wypisz(std::string_view plik, const kwizor::WynikWczytania& wynik,
     wyjscie << Podsumowanie(plik, wynik);
     if (wynik.blad) wyjscie << WierszBledu(plik, *wynik.blad, ostrzezenia);
     if (tryb == Tryb::Pokaz) {
-        Pokaz(wyjscie, plik, wynik, ostrzezenia);
+        PiszPodgladPytan(wyjscie, plik, wynik, ostrzezenia);
     } else {
         for (const kwizor::Ostrzezenie& o : ostrzezenia) wyjscie << WierszOstrzezenia(plik, o);
     }
@@ -86,3 +88,5 @@ bool SprawdzPlik(std::string_view plik, const std::filesystem::path& sciezka, Tr
         return false;
     }
 }
+
+}  // namespace kwizor

@@ -5,6 +5,8 @@
 #include "Komunikaty.h"
 #include "Widoczne.h"
 
+namespace kwizor {
+
 namespace {
 
 std::string Poczatek(std::string_view plik, const kwizor::Polozenie& m) {
@@ -39,3 +41,5 @@ std::string WierszBledu(std::string_view plik, const kwizor::BladWczytania& blad
              "zapisz plik z przecinkami.";
     return s + "\n";
 }
+
+}  // namespace kwizor

@@ -7,6 +7,8 @@
 #include "Ostrzezenie.h"
 #include "WczytajZestaw.h"
 
+namespace kwizor {
+
 // Lines in the form that editors and IDEs jump to, each ending in a line
 // break, made safe for a terminal:
 //   PLIK:WIERSZ:KOLUMNA: ostrzeżenie: opis (pytanie N)
@@ -18,3 +20,5 @@ std::string WierszBledu(std::string_view plik, const kwizor::BladWczytania& blad
 // A set's refusal as its author sees it: the program's own message, made
 // safe for a terminal.
 std::string WidocznyOpisBledu(const kwizor::BladWczytania& blad, std::string_view plik);
+
+}  // namespace kwizor

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "ArgumentyWiersza.h"
+#include "ArgumentyUtf8.h"
+#include "KonsolaWUtf8.h"
 #include "Opcje.h"
 #include "SprawdzPlik.h"
 
 int main(int argc, char** argv) {
+    using namespace kwizor;
     const KonsolaWUtf8 konsola;
-    const std::vector<std::string> argumenty = ArgumentyWiersza(argc, argv);
+    const std::vector<std::string> argumenty = ArgumentyUtf8(argc, argv);
     const Opcje opcje = CzytajOpcje(argumenty);
     switch (opcje.akcja) {
     case Opcje::Akcja::Pomoc:

@@ -69,7 +69,7 @@ QString JakNapisano(const QString& nazwa, const QStringList& argumenty) {
 
 }  // namespace
 
-QStringList ArgumentyWiersza(int argc, char* argv[]) {
+QStringList ArgumentyProgramu(int argc, char* argv[]) {
     QStringList argumenty;
 #ifdef Q_OS_WIN
     // The 8-bit argv cannot hold every file name; the wide command line can.

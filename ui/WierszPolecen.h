@@ -18,7 +18,7 @@ struct Polecenie {
 
 // The program's arguments as text, the program's name first. Read before
 // any window exists, since --help and --version need no display.
-QStringList ArgumentyWiersza(int argc, char* argv[]);
+QStringList ArgumentyProgramu(int argc, char* argv[]);
 
 // Reads the arguments (program name first). Qt's own options for the
 // windows (-style fusion, -platform offscreen, ...) are let through to Qt.

@@ -4,10 +4,12 @@
 #include "Test.h"
 #include "WierszPolecen.h"
 
+using namespace kwizor;
+
 int main(int argc, char* argv[]) {
     // Help, version and a wrong call are answered before any window exists,
     // so they work without a display.
-    const kwizor::Polecenie polecenie = kwizor::CzytajWierszPolecen(kwizor::ArgumentyWiersza(argc, argv));
+    const kwizor::Polecenie polecenie = kwizor::CzytajWierszPolecen(kwizor::ArgumentyProgramu(argc, argv));
     if (const auto kod = kwizor::WykonajBezOkien(polecenie)) return *kod;
 
     QApplication aplikacja(argc, argv);

@@ -23,6 +23,8 @@
 #include "WczytajZestaw.h"
 #include "WrogiePliki.h"
 
+using namespace kwizor;
+
 namespace {
 
 // Everything of the quiz that the user sees, and what the window holds.

@@ -11,6 +11,8 @@
 #include "PrzyciskZawijany.h"
 #include "Test.h"
 
+using namespace kwizor;
+
 // What the quiz shows, one entry per caption and flag, so that a failed
 // comparison names the part that differs.
 inline QStringList Stan(const Test& okno) {

@@ -11,6 +11,8 @@
 
 #include "Aplikacja.h"
 
+using namespace kwizor;
+
 // The fixture files of these tests.
 inline QString Dane(const QString& nazwa) {
     return QDir(QStringLiteral(KWIZOR_DANE_TESTOW)).filePath(nazwa);

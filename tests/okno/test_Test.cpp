@@ -11,6 +11,8 @@
 #include "Pomocnicze.h"
 #include "Twipy.h"
 
+using namespace kwizor;
+
 namespace {
 
 // Runs `dzialanie` in the application's event loop and tells whether the

@@ -14,6 +14,8 @@
 #include "Pomocnicze.h"
 #include "TekstDoPokazania.h"
 
+using namespace kwizor;
+
 class TestCzytaniaOkna : public QObject {
     Q_OBJECT
 

@@ -12,6 +12,8 @@
 #include "PrzyciskZawijany.h"
 #include "frmAbout.h"
 
+using namespace kwizor;
+
 // Takes the addresses that the program hands to the system's browser.
 class Przegladarka : public QObject {
     Q_OBJECT

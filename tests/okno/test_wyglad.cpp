@@ -25,6 +25,8 @@
 #include "fOpen.h"
 #include "frmAbout.h"
 
+using namespace kwizor;
+
 namespace {
 
 bool WLiterze(int wiersz, int kolumna) {

@@ -18,6 +18,8 @@
 #include "Twipy.h"
 #include "fOpen.h"
 
+using namespace kwizor;
+
 // The chooser on its own, among volumes the test hands it:
 //   T/dysk      the program's volume, with program/, Zestawy/ and pusty/
 //   T/usb       a volume with sub/, removed by some tests

@@ -21,6 +21,8 @@
 #include "Uzytkownik.h"
 #include "Woluminy.h"
 
+using namespace kwizor;
+
 // The chooser's three lists and the path join, each on its own.
 class TestListy : public QObject {
     Q_OBJECT

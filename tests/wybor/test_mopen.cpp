@@ -17,6 +17,8 @@
 #include "Uzytkownik.h"
 #include "fOpen.h"
 
+using namespace kwizor;
+
 // Choosing and playing a set from the main window, as a learner does it:
 // Ctrl+O, the chooser, OK, the answer buttons. The test program lives in a
 // folder of its own next to three sets ("Ala.TST", "zestaw 2.tst",

@@ -20,6 +20,8 @@
 #include "Uzytkownik.h"
 #include "fOpen.h"
 
+using namespace kwizor;
+
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>

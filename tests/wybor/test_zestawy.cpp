@@ -11,6 +11,8 @@
 #include "Komunikaty.h"
 #include "WczytajZestaw.h"
 
+using namespace kwizor;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+namespace kwizor {
+
 KlawiszeOdpowiedzi::KlawiszeOdpowiedzi(QWidget& okno, const std::array<QAbstractButton*, 4>& przyciski)
     : QObject(&okno), okno_(okno), przyciski_(przyciski) {
     // The whole application's events: a release may reach another window
@@ -62,3 +64,5 @@ void KlawiszeOdpowiedzi::nacisniety(Klawisz& klawisz, const QKeyEvent& zdarzenie
     klawisz.wcisniety = true;
     if (!powtorzenie && przycisk) przycisk->click();
 }
+
+}  // namespace kwizor

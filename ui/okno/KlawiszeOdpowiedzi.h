@@ -8,6 +8,8 @@ class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
+namespace kwizor {
+
 // Keys 1 to 4, on the main row and on the keypad, press the answer buttons 0
 // to 3 of one window, and one physical press is one answer however the
 // system repeats a held key: as presses marked as repeats, as presses with
@@ -39,3 +41,5 @@ private:
     std::array<QAbstractButton*, 4> przyciski_;
     std::array<Klawisz, 4> klawisze_{};
 };
+
+}  // namespace kwizor

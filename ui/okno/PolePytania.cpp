@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace kwizor {
+
 PolePytania::PolePytania(QWidget* rodzic) : QScrollArea(rodzic) {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -63,3 +65,5 @@ void PolePytania::changeEvent(QEvent* zdarzenie) {
     QScrollArea::changeEvent(zdarzenie);
     if (zdarzenie->type() == QEvent::FontChange) dopasujDoWierszy();
 }
+
+}  // namespace kwizor

@@ -5,6 +5,8 @@
 class QKeyEvent;
 class QLabel;
 
+namespace kwizor {
+
 // The box of the question: the text wraps inside it, and a question too long
 // for it scrolls, a whole line at a time, so no line is ever shown cut in
 // half. The box takes no focus, so that the answer buttons keep it; the
@@ -37,3 +39,5 @@ private:
 
     QLabel* Pytanko = nullptr;
 };
+
+}  // namespace kwizor

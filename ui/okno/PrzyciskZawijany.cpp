@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+namespace kwizor {
+
 PrzyciskZawijany::PrzyciskZawijany(QWidget* rodzic) : QPushButton(rodzic) { rozloz(); }
 
 void PrzyciskZawijany::ustawTekst(const QString& tekst, qreal najwiekszyPunkt) {
@@ -102,3 +104,5 @@ void PrzyciskZawijany::changeEvent(QEvent* zdarzenie) {
     QPushButton::changeEvent(zdarzenie);
     if (zdarzenie->type() == QEvent::FontChange || zdarzenie->type() == QEvent::StyleChange) rozloz();
 }
+
+}  // namespace kwizor

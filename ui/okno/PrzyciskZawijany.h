@@ -4,6 +4,8 @@
 
 #include "UkladNapisu.h"
 
+namespace kwizor {
+
 // A command button for captions longer than its box: the caption wraps over
 // as many lines as the box holds, in a smaller font if that is what it takes.
 // A caption that still does not fit is cut short with "…" and then is the
@@ -49,3 +51,5 @@ private:
     qreal najwiekszyPunkt_ = 0;
     kwizor::UkladNapisu uklad_;
 };
+
+}  // namespace kwizor

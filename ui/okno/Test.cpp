@@ -28,6 +28,8 @@
 #include "fOpen.h"
 #include "frmAbout.h"
 
+namespace kwizor {
+
 using kwizor::Piksele;
 using kwizor::ProstokatTwipy;
 
@@ -264,3 +266,5 @@ void Test::Form_Unload() {
     }
     QCoreApplication::exit(0);
 }
+
+}  // namespace kwizor

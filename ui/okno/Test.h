@@ -14,6 +14,8 @@
 #include "WidokTestu.h"
 
 class QLabel;
+
+namespace kwizor {
 class fOpen;
 class PolePytania;
 class PrzyciskZawijany;
@@ -95,3 +97,5 @@ private:
     QLabel* Pytanko = nullptr;
     std::array<PrzyciskZawijany*, 4> Odp{};
 };
+
+}  // namespace kwizor

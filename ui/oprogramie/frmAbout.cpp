@@ -14,6 +14,8 @@
 #include "PrzyciskZawijany.h"
 #include "Twipy.h"
 
+namespace kwizor {
+
 using kwizor::Piksele;
 using kwizor::ProstokatTwipy;
 
@@ -118,3 +120,5 @@ void frmAbout::keyPressEvent(QKeyEvent* zdarzenie) {
     }
     QDialog::keyPressEvent(zdarzenie);
 }
+
+}  // namespace kwizor

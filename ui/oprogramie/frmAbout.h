@@ -5,6 +5,8 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace kwizor {
 class PrzyciskZawijany;
 
 // The About box: the program's title, version and description, a notice on
@@ -38,3 +40,5 @@ private:
     QLabel* lblVersion = nullptr;
     QFrame* Line1 = nullptr;
 };
+
+}  // namespace kwizor

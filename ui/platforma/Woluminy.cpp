@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace kwizor {
+
 namespace {
 
 // Places where desktops mount removable and external media.
@@ -83,3 +85,5 @@ QString KorzenWoluminu(const QString& sciezka) {
     }
     return s;
 }
+
+}  // namespace kwizor

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace kwizor {
+
 // The volumes the drive list offers, each by its root path in Qt's form
 // ("C:/", "/", "/media/anna/PENDRIVE"). On Windows these are the drives; on
 // systems without drive letters they are the mounted volumes a person would
@@ -27,3 +29,5 @@ QString WoluminZawierajacy(const QStringList& woluminy, const QString& sciezka);
 // The root of the mounted volume that holds `sciezka` as the system sees it,
 // or the file system's root for a path that does not exist.
 QString KorzenWoluminu(const QString& sciezka);
+
+}  // namespace kwizor

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace kwizor {
+
 ListaDyskow::ListaDyskow(ZrodloWoluminow zrodlo, QWidget* parent)
     : QComboBox(parent), zrodlo_(std::move(zrodlo)) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -100,3 +102,5 @@ void ListaDyskow::showPopup() {
     view()->setMinimumWidth(std::min(potrzeba, screen() ? screen()->availableGeometry().width() / 2 : potrzeba));
     QComboBox::showPopup();
 }
+
+}  // namespace kwizor

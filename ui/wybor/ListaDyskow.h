@@ -4,6 +4,8 @@
 
 #include "Woluminy.h"
 
+namespace kwizor {
+
 // The drive list of the chooser: one entry per volume, shown by its root path
 // in native separators, which is the "drive text". `Change` follows every
 // change of the current drive, by the user or by the program.
@@ -53,3 +55,5 @@ private:
 
     ZrodloWoluminow zrodlo_;
 };
+
+}  // namespace kwizor

@@ -10,6 +10,8 @@
 #include "Woluminy.h"
 #include "ZajetyKursor.h"
 
+namespace kwizor {
+
 namespace {
 
 constexpr int RolaSciezki = Qt::UserRole;
@@ -139,3 +141,5 @@ void ListaFolderow::zbuduj(const QString& sciezka) {
     setCurrentItem(biezacy);
     scrollToItem(biezacy);
 }
+
+}  // namespace kwizor

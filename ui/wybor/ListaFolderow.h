@@ -6,6 +6,8 @@
 
 #include "NazwySystemu.h"
 
+namespace kwizor {
+
 // The folder list of the chooser: the chain of folders from the volume's root
 // down to the current folder, then the current folder's subfolders, one level
 // deeper. A double click or Enter on a folder opens it. `Change` follows every
@@ -58,3 +60,5 @@ private:
     QString sciezka_;
     Korzen korzen_;
 };
+
+}  // namespace kwizor

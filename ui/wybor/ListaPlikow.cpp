@@ -7,6 +7,8 @@
 #include "NazwySystemu.h"
 #include "PorzadekNazw.h"
 
+namespace kwizor {
+
 ListaPlikow::ListaPlikow(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -93,3 +95,5 @@ bool ListaPlikow::viewportEvent(QEvent* e) {
                        visualRect(pod));
     return true;
 }
+
+}  // namespace kwizor

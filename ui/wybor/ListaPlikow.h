@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QRegularExpression>
 
+namespace kwizor {
+
 // The file list of the chooser: the regular files of its folder whose names
 // match its pattern, without regard to case, hidden files left out, in the
 // order a person expects ("zestaw 2" before "zestaw 10", Polish letters in
@@ -53,3 +55,5 @@ private:
     // in one step.
     QStringList nazwy_;
 };
+
+}  // namespace kwizor

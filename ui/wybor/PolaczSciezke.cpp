@@ -1,5 +1,7 @@
 #include "PolaczSciezke.h"
 
+namespace kwizor {
+
 QString PolaczSciezke(const QString& folder, const QString& plik) {
     if (folder.isEmpty()) return plik;
 #ifdef Q_OS_WIN
@@ -12,3 +14,5 @@ QString PolaczSciezke(const QString& folder, const QString& plik) {
     return folder + '/' + plik;
 #endif
 }
+
+}  // namespace kwizor

@@ -25,6 +25,8 @@
 #include "Twipy.h"
 #include "ZajetyKursor.h"
 
+namespace kwizor {
+
 using kwizor::Piksele;
 
 fOpen::fOpen(QWidget* parent)
@@ -261,3 +263,5 @@ void fOpen::closeEvent(QCloseEvent* e) {
     Form_Unload();
     QDialog::closeEvent(e);
 }
+
+}  // namespace kwizor

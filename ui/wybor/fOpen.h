@@ -8,10 +8,13 @@
 #include "NazwySystemu.h"
 #include "Woluminy.h"
 
+class QPushButton;
+
+namespace kwizor {
+
 class ListaDyskow;
 class ListaFolderow;
 class ListaPlikow;
-class QPushButton;
 
 // The question set chooser: a folder list, a drive list, a file list of
 // "*.tst" files, OK and Anuluj. It never opens a file itself: Wybierz()
@@ -81,3 +84,5 @@ private:
     bool wyladowany_ = false;
     bool pokazany_ = false;
 };
+
+}  // namespace kwizor

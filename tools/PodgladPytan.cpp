@@ -1,7 +1,9 @@
-#include "Pokaz.h"
+#include "PodgladPytan.h"
 
 #include "Widoczne.h"
 #include "WierszeOstrzezen.h"
+
+namespace kwizor {
 
 namespace {
 
@@ -17,7 +19,7 @@ struct Tekst {
 
 }  // namespace
 
-void Pokaz(std::ostream& wyjscie, std::string_view plik, const kwizor::WynikWczytania& wynik,
+void PiszPodgladPytan(std::ostream& wyjscie, std::string_view plik, const kwizor::WynikWczytania& wynik,
            const std::vector<kwizor::Ostrzezenie>& ostrzezenia) {
     // Under each question its own warnings; the rest at the end.
     std::vector<std::vector<const kwizor::Ostrzezenie*>> pod(static_cast<std::size_t>(wynik.IloscPytan) + 1);
@@ -44,3 +46,5 @@ void Pokaz(std::ostream& wyjscie, std::string_view plik, const kwizor::WynikWczy
     if (!reszta.empty() && wynik.IloscPytan > 0) wyjscie << "\n";
     for (const kwizor::Ostrzezenie* o : reszta) wyjscie << WierszOstrzezenia(plik, *o);
 }
+
+}  // namespace kwizor

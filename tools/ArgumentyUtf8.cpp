@@ -1,8 +1,13 @@
-#include "ArgumentyWiersza.h"
+#include "ArgumentyUtf8.h"
 
 #ifdef _WIN32
 #include <windows.h>
 #include <shellapi.h>
+#endif
+
+namespace kwizor {
+
+#ifdef _WIN32
 
 namespace {
 
@@ -25,7 +30,7 @@ std::wstring Szerokie(std::string_view s) {
 
 }  // namespace
 
-std::vector<std::string> ArgumentyWiersza(int argc, char** argv) {
+std::vector<std::string> ArgumentyUtf8(int argc, char** argv) {
     int n = 0;
     wchar_t** w = ::CommandLineToArgvW(::GetCommandLineW(), &n);
     if (w == nullptr) return {argv, argv + argc};
@@ -38,21 +43,12 @@ std::vector<std::string> ArgumentyWiersza(int argc, char** argv) {
 
 std::filesystem::path SciezkaArgumentu(std::string_view utf8) { return std::filesystem::path(Szerokie(utf8)); }
 
-KonsolaWUtf8::KonsolaWUtf8() : poprzednia_(::GetConsoleOutputCP()) {
-    if (poprzednia_ != 0) ::SetConsoleOutputCP(CP_UTF8);
-}
-
-KonsolaWUtf8::~KonsolaWUtf8() {
-    if (poprzednia_ != 0) ::SetConsoleOutputCP(poprzednia_);
-}
-
 #else
 
-std::vector<std::string> ArgumentyWiersza(int argc, char** argv) { return {argv, argv + argc}; }
+std::vector<std::string> ArgumentyUtf8(int argc, char** argv) { return {argv, argv + argc}; }
 
 std::filesystem::path SciezkaArgumentu(std::string_view utf8) { return std::filesystem::path(utf8); }
 
-KonsolaWUtf8::KonsolaWUtf8() = default;
-KonsolaWUtf8::~KonsolaWUtf8() = default;
-
 #endif
+
+}  // namespace kwizor
