@@ -4,12 +4,16 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <filesystem>
 
 #ifdef Q_OS_WIN
 #include <io.h>
 #include <windows.h>
 #include <shellapi.h>
 #endif
+
+#include "NazwySystemu.h"
+#include "Widoczne.h"
 
 namespace kwizor {
 
@@ -58,6 +62,19 @@ void Wypisz(std::FILE* dokad, const QString& tekst) {
 
 QString WCudzyslowie(const QString& tekst) { return QStringLiteral("„%1”").arg(tekst); }
 
+// What the user typed, made safe for a terminal as kwizor-check makes the
+// names it prints: an option or a file name may hold an escape sequence
+// that would set the terminal's title or move its cursor, or bytes that are
+// not UTF-8 (written out as "\xb1").
+QString DoTerminala(const QString& tekst) {
+#ifdef Q_OS_WIN
+    const std::string bajty = tekst.toStdString();
+#else
+    const std::string bajty = SciezkaSystemu(tekst).native();
+#endif
+    return QString::fromStdString(Widoczny(bajty));
+}
+
 // An option as the user wrote it ("-x", "--xyz", "-xyz"), from its name.
 QString JakNapisano(const QString& nazwa, const QStringList& argumenty) {
     for (const QString& argument : argumenty) {
@@ -81,7 +98,9 @@ QStringList ArgumentyProgramu(int argc, char* argv[]) {
         LocalFree(szerokie);
     }
 #else
-    for (int i = 0; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
+    // Names are bytes here; those that are not UTF-8 are kept as the
+    // chooser keeps them, so that the file named opens.
+    for (int i = 0; i < argc; ++i) argumenty << NazwaZSystemu(std::filesystem::path(argv[i]));
 #endif
     return argumenty;
 }
@@ -140,16 +159,16 @@ std::optional<int> WykonajBezOkien(const Polecenie& polecenie) {
         Wypisz(stdout, QStringLiteral("Kwizor, wersja %1\n").arg(QStringLiteral(KWIZOR_WERSJA)));
         return 0;
     case Polecenie::Rodzaj::Blad:
-        Wypisz(stderr, QStringLiteral("kwizor: %1\n\n").arg(polecenie.blad) + TekstPomocy());
+        Wypisz(stderr, QStringLiteral("kwizor: %1\n\n").arg(DoTerminala(polecenie.blad)) + TekstPomocy());
         return 2;
     case Polecenie::Rodzaj::Uruchom:
         break;
     }
     if (!polecenie.pominiete.isEmpty()) {
         QStringList nazwy;
-        for (const QString& plik : polecenie.pominiete) nazwy << WCudzyslowie(plik);
+        for (const QString& plik : polecenie.pominiete) nazwy << WCudzyslowie(DoTerminala(plik));
         Wypisz(stderr, QStringLiteral("kwizor: wczytuję tylko pierwszy plik, %1; pomijam: %2\n")
-                           .arg(WCudzyslowie(polecenie.plik), nazwy.join(QStringLiteral(", "))));
+                           .arg(WCudzyslowie(DoTerminala(polecenie.plik)), nazwy.join(QStringLiteral(", "))));
     }
     return std::nullopt;
 }

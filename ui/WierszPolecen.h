@@ -16,8 +16,9 @@ struct Polecenie {
     QString blad;             // for Blad: what is wrong, in Polish
 };
 
-// The program's arguments as text, the program's name first. Read before
-// any window exists, since --help and --version need no display.
+// The program's arguments as text, the program's name first, file names that
+// are not UTF-8 held as NazwySystemu.h tells. Read before any window exists,
+// since --help and --version need no display.
 QStringList ArgumentyProgramu(int argc, char* argv[]);
 
 // Reads the arguments (program name first). Qt's own options for the

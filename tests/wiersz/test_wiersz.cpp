@@ -25,7 +25,10 @@ struct Przebieg {
 
 QString Dane(const QString& nazwa) { return QDir(QStringLiteral(KWIZOR_DANE)).filePath(nazwa); }
 
-Przebieg Uruchom(const QStringList& argumenty, const QString& katalog, const QString& platforma) {
+// Runs the program with `argumenty`, or with `argumenty` as a whole command
+// line of its own when `polecenie` is set.
+Przebieg Uruchom(const QStringList& argumenty, const QString& katalog, const QString& platforma,
+                 bool polecenie = false) {
     QTemporaryDir tmp;
     const QString plikPodgladu = tmp.filePath(QStringLiteral("podglad.txt"));
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
@@ -39,7 +42,10 @@ Przebieg Uruchom(const QStringList& argumenty, const QString& katalog, const QSt
     QProcess proces;
     proces.setProcessEnvironment(srodowisko);
     proces.setWorkingDirectory(katalog);
-    proces.start(QStringLiteral(KWIZOR_PROGRAM), argumenty);
+    if (polecenie)
+        proces.start(argumenty.first(), argumenty.mid(1));
+    else
+        proces.start(QStringLiteral(KWIZOR_PROGRAM), argumenty);
     Przebieg p;
     if (!proces.waitForFinished(60000)) {
         proces.kill();
@@ -80,6 +86,8 @@ private slots:
     void bezOkien();
     void zPlikiem_data();
     void zPlikiem();
+    void sciezkiJakWSystemie_data();
+    void sciezkiJakWSystemie();
 };
 
 void TestWiersza::bezOkien_data() {
@@ -101,6 +109,10 @@ void TestWiersza::bezOkien_data() {
     QTest::newRow("nieznana_z_wartoscia") << QStringList{"--zestaw=dobry.tst"} << 2 << ""
                                           << "kwizor: nieznana opcja „--zestaw”|Użycie: kwizor";
     QTest::newRow("opcja_qt_bez_wartosci") << QStringList{"-style"} << 2 << "" << "kwizor: brak wartości opcji|Użycie:";
+    // What the user typed goes to the terminal escaped: never an escape
+    // sequence that sets its title or moves its cursor.
+    QTest::newRow("opcja_z_sekwencja") << QStringList{"-\x1b]0;tytul\a"} << 2 << ""
+                                       << "kwizor: nieznana opcja „-\\x1b]0;tytul\\x07”|Użycie:";
 }
 
 void TestWiersza::bezOkien() {
@@ -153,6 +165,9 @@ void TestWiersza::zPlikiem_data() {
         << QStringList{"dobry.tst", "zly.tst", "nie ma mnie.tst"} << dane << dobre << ""
         << "kwizor: wczytuję tylko pierwszy plik, „dobry.tst”; pomijam: „zly.tst”, „nie ma mnie.tst”\n"
         << "dobry.tst";
+    QTest::newRow("pominiety_z_sekwencja")
+        << QStringList{"dobry.tst", "a\x1b[2J.tst"} << dane << dobre << ""
+        << "kwizor: wczytuję tylko pierwszy plik, „dobry.tst”; pomijam: „a\\x1b[2J.tst”\n" << "dobry.tst";
     QTest::newRow("opcja_qt_przechodzi") << QStringList{"-style", "fusion", "inny.tst"} << dane
                                          << "Inny zestaw: pytanie" << "" << "" << "inny.tst";
 }
@@ -192,6 +207,50 @@ void TestWiersza::zPlikiem() {
     // The chooser opens on the file's folder, with the file selected.
     if (!zaznaczony.isEmpty()) QCOMPARE(p.podglad.value("wybor.pliki"), "dobry.tst|inny.tst|zly.tst");
     QCOMPARE(p.podglad.value("wybor.zaznaczony"), zaznaczony);
+}
+
+// Paths as the system resolves them, run through a shell so that a name's
+// bytes reach the program as they are (QProcess would encode them as text).
+void TestWiersza::sciezkiJakWSystemie_data() {
+    QTest::addColumn<QString>("polecenie");   // sh: makes the files, then runs "$KWIZOR" with the path
+    QTest::addColumn<QString>("pytanie");     // on screen after the start
+    QTest::addColumn<QString>("zaznaczony");  // in the chooser opened afterwards
+    QTest::addColumn<QString>("pliki");       // the chooser's list
+
+    // Not UTF-8: "zając" in ISO-8859-2, as an old archive unpacks it.
+    QTest::newRow("nazwa_nie_utf8")
+        << QStringLiteral("printf '\"P\",a,b,c,d,1\\n' > \"$(printf 'zaj\\261c.tst')\"; "
+                          "exec \"$KWIZOR\" \"$(printf 'zaj\\261c.tst')\"")
+        << "P" << QString::fromUtf8("zaj\uFFFDc.tst") << QString::fromUtf8("zaj\uFFFDc.tst");
+    // ".." after a link leads to the parent of the link's target, as cat
+    // and kwizor-check read it, not back beside the link.
+    QTest::newRow("dwie_kropki_po_dowiazaniu")
+        << QStringLiteral("mkdir -p real/sub && ln -s real/sub link && "
+                          "echo '\"REAL?\",a,b,c,d,1' > real/x.tst && echo '\"LOCAL?\",a,b,c,d,1' > x.tst && "
+                          "exec \"$KWIZOR\" link/../x.tst")
+        << "REAL?" << "x.tst" << "x.tst";
+}
+
+void TestWiersza::sciezkiJakWSystemie() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps names as UTF-16 and resolves \"..\" as text itself");
+#else
+    QFETCH(QString, polecenie);
+    QFETCH(QString, pytanie);
+    QFETCH(QString, zaznaczony);
+    QFETCH(QString, pliki);
+
+    QTemporaryDir katalog;
+    QVERIFY(katalog.isValid());
+    qputenv("KWIZOR", QByteArrayLiteral(KWIZOR_PROGRAM));
+    const Przebieg p = Uruchom(QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"), polecenie},
+                               katalog.path(), QStringLiteral("offscreen"), true);
+    QCOMPARE(p.kod, 0);
+    QVERIFY2(!p.podglad.contains("komunikat"), qPrintable(p.podglad.value("komunikat.tekst")));
+    QCOMPARE(p.podglad.value("Pytanko"), pytanie);
+    QCOMPARE(p.podglad.value("wybor.pliki"), pliki);
+    QCOMPARE(p.podglad.value("wybor.zaznaczony"), zaznaczony);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestWiersza)

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -22,6 +21,7 @@
 #include "PrzyciskZawijany.h"
 #include "TekstDoPokazania.h"
 #include "NazwySystemu.h"
+#include "SciezkaPliku.h"
 #include "SkrotSciezki.h"
 #include "Twipy.h"
 #include "WczytajZestaw.h"
@@ -145,8 +145,10 @@ void Test::mopen_Click() {
 }
 
 bool Test::OtworzPlik(const QString& sciezka) {
-    // Absolute, as the chooser gives it, so the message names the same path.
-    const QString pelna = QFileInfo(sciezka).absoluteFilePath();
+    // Absolute, as the chooser gives it, so the message names the same path;
+    // ".." is left for the system to follow, as it does for every other
+    // program given this path.
+    const QString pelna = kwizor::SciezkaBezwzgledna(sciezka);
     plikStartowy_ = pelna;
     return WczytajIRozpocznij(pelna);
 }

@@ -7,6 +7,7 @@
 
 #include "NazwySystemu.h"
 #include "PorzadekNazw.h"
+#include "SciezkaPliku.h"
 #include "Woluminy.h"
 #include "ZajetyKursor.h"
 
@@ -61,9 +62,10 @@ bool ListaFolderow::DaSieCzytac(const QString& sciezka) {
 
 bool ListaFolderow::ustawSciezke(const QString& sciezka) {
     if (!DaSieCzytac(sciezka)) return false;
-    // By text alone: a name that is not UTF-8 is not for QFileInfo.
-    const QString nowa =
-        QDir::cleanPath(QDir::isAbsolutePath(sciezka) ? sciezka : QDir::currentPath() + '/' + sciezka);
+    // Never QFileInfo, which cannot hold a name that is not UTF-8; and "..",
+    // where there is one, as the system follows it, through links.
+    const QString nowa = kwizor::RozwiazanyFolder(sciezka);
+    if (nowa.isEmpty()) return false;
     // The folder shown, opened again, is only listed anew: what the user
     // chose in it stays chosen.
     const bool zmiana = nowa != sciezka_;

@@ -16,6 +16,7 @@
 
 #include "FolderZestawow.h"
 #include "PolaczSciezke.h"
+#include "SciezkaPliku.h"
 #include "ListaDyskow.h"
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
@@ -150,12 +151,13 @@ void fOpen::Form_Load() {
 }
 
 void fOpen::PokazPlik(const QString& sciezka) {
-    // By text alone, for a name that is not UTF-8 is not for QFileInfo.
-    const QString pelna = QDir::cleanPath(QDir::isAbsolutePath(sciezka) ? sciezka : QDir::currentPath() + '/' + sciezka);
+    // The folder the system finds the file in: after a link, ".." is not
+    // the folder the link lies in.
+    const QString pelna = kwizor::SciezkaBezwzgledna(sciezka);
     const qsizetype ukosnik = pelna.lastIndexOf('/');
     if (ukosnik < 0) return;
-    const QString folder = ukosnik == 0 ? QStringLiteral("/") : pelna.left(ukosnik);
-    if (!Dir1->ustawSciezke(folder) && !Dir1->ustawSciezke(folder + '/')) return;
+    const QString folder = kwizor::RozwiazanyFolder(ukosnik == 0 ? QStringLiteral("/") : pelna.left(ukosnik));
+    if (folder.isEmpty() || (!Dir1->ustawSciezke(folder) && !Dir1->ustawSciezke(folder + '/'))) return;
     File1->zaznacz(File1->pozycja(pelna.mid(ukosnik + 1)));
 }
 
