@@ -5,8 +5,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QWindow>
 
+#include "Komunikaty.h"
 #include "OknoTestu.h"
 #include "Pomocnicze.h"
 #include "Twipy.h"
@@ -308,6 +312,61 @@ private slots:
         Odpowiedz(okno, 3, Sposob::Klikniecie);
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("Punkty"))->text(), QStringLiteral("2"));
         QCOMPARE(okno.iloscPytan(), std::int16_t{3});
+    }
+
+    // A file's name longer than the box's line wraps inside the box, and the
+    // text of the message stays exactly the path: copied from the box it
+    // opens elsewhere, and a screen reader reads no hidden characters.
+    void dlugaNazwaWKomunikacie_data() {
+        QTest::addColumn<int>("dlugosc");
+        QTest::addColumn<bool>("calaSciezka");  // beyond about 200 characters the folder loses its middle
+        QTest::newRow("60_znakow") << 60 << true;
+        QTest::newRow("150_znakow") << 150 << true;
+        QTest::newRow("250_znakow") << 250 << false;
+    }
+
+    void dlugaNazwaWKomunikacie() {
+        QFETCH(int, dlugosc);
+        QFETCH(bool, calaSciezka);
+        QTemporaryDir katalog;
+        QVERIFY(katalog.isValid());
+        const QString plik = katalog.filePath(QString(dlugosc - 4, QChar(u'ż')) + QStringLiteral(".tst"));
+        Test okno;
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+
+        QString tekst;
+        QString widoczny;
+        QRect pole, pudelko;
+        bool calyTekst = false;
+        NaOknieModalnym zamknij([&](QWidget* w) {
+            if (auto* m = qobject_cast<QMessageBox*>(w)) tekst = m->text();
+            if (auto* t = w->findChild<QTextEdit*>(QStringLiteral("tekstKomunikatu"))) {
+                widoczny = t->toPlainText();
+                pole = QRect(t->mapTo(w, QPoint(0, 0)), t->size());
+                // Every line within the field's width, every line within its height.
+                calyTekst = t->document()->size().width() <= t->viewport()->width() + 1 &&
+                            t->document()->size().height() <= t->viewport()->height() + 1 && t->isVisible();
+            }
+            pudelko = w->rect();
+            w->close();
+        });
+        QVERIFY(!okno.WczytajIRozpocznij(plik));
+        QVERIFY(zamknij.wykonane());
+        const auto wynik = kwizor::WczytajZestaw(std::filesystem::path(plik.toStdU16String()));
+        QVERIFY(!wynik.udane());
+        if (calaSciezka)
+            QCOMPARE(tekst, QString::fromStdString(
+                                kwizor::OpisBledu(*wynik.blad, QDir::toNativeSeparators(plik).toStdString())));
+        else
+            QVERIFY2(tekst.contains(QStringLiteral("…")) &&
+                         tekst.contains(QStringLiteral("/") + QFileInfo(plik).fileName() + QStringLiteral("”")),
+                     qPrintable(tekst));
+        QVERIFY(!tekst.contains(QChar(0x200B)));
+        QCOMPARE(widoczny, tekst);
+        QVERIFY(calyTekst);
+        QVERIFY2(pudelko.contains(pole), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(pole.x()).arg(pole.y())
+                                                        .arg(pole.width()).arg(pole.height())));
     }
 
     // Once the About box or a load failure's message has closed, the keyboard

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QXmlStreamReader>
 
@@ -291,6 +292,18 @@ private slots:
         wybor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wybor));
         Zapisz(wybor, QStringLiteral("fOpen"));
+        // A refused set whose name is longer than the message's line.
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("bladWczytania") && w->isVisible()) {
+                    Zapisz(*w, QStringLiteral("bladWczytania-dluga-nazwa"));
+                    w->close();
+                }
+        });
+        QVERIFY(!glowne.WczytajIRozpocznij(
+            QDir::tempPath() + QStringLiteral("/Zestawy z fizyki dla klasy ósmej/") +
+            QStringLiteral("Sprawdzian_z_ruchu_jednostajnie_przyspieszonego_i_swobodnego_spadku_ciał_"
+                           "w_polu_grawitacyjnym_Ziemi_wersja_poprawiona_po_konsultacjach.tst")));
     }
 };
 

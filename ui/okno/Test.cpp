@@ -23,6 +23,7 @@
 #include "NazwySystemu.h"
 #include "SciezkaPliku.h"
 #include "SkrotSciezki.h"
+#include "TekstKomunikatu.h"
 #include "Twipy.h"
 #include "WczytajZestaw.h"
 #include "fOpen.h"
@@ -157,8 +158,6 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
     const auto odmowa = [&](const kwizor::BladWczytania& blad) {
         QMessageBox okno(QMessageBox::Warning, QStringLiteral("Nie można wczytać zestawu"), {}, QMessageBox::Ok, this);
         okno.setObjectName(QStringLiteral("bladWczytania"));
-        okno.setTextFormat(Qt::PlainText);
-        okno.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         // A path wraps at its separators, but a very deep one would push the
         // reason out of the box: past about 200 characters the folder loses
         // its middle, never the file's name, which with the reason is what
@@ -166,7 +165,7 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
         const QString widoczna = QDir::toNativeSeparators(kwizor::NazwaDoPokazania(sciezka));
         const QString nazwa = kwizor::SkroconaSciezka(widoczna, okno.fontMetrics(),
                                                       200 * okno.fontMetrics().averageCharWidth());
-        okno.setText(QString::fromStdString(kwizor::OpisBledu(blad, nazwa.toStdString())));
+        kwizor::UstawTekstKomunikatu(okno, QString::fromStdString(kwizor::OpisBledu(blad, nazwa.toStdString())));
         kwizor::PokazModalnie(okno);
         return false;
     };

@@ -17,6 +17,7 @@
 #include "FolderZestawow.h"
 #include "PolaczSciezke.h"
 #include "SciezkaPliku.h"
+#include "TekstKomunikatu.h"
 #include "ListaDyskow.h"
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
@@ -171,9 +172,8 @@ void fOpen::Dir1_Odmowa(const QString& folder, kwizor::DostepDoFolderu powod) {
     }
     QMessageBox komunikat(QMessageBox::Warning, QStringLiteral("Wybierz folder"), {}, QMessageBox::Ok, this);
     komunikat.setObjectName(QStringLiteral("brakDostepuDoFolderu"));
-    komunikat.setTextFormat(Qt::PlainText);
     const QString widoczny = QDir::toNativeSeparators(kwizor::NazwaDoPokazania(folder));
-    komunikat.setText(QStringLiteral("Nie można otworzyć folderu „") +
+    kwizor::UstawTekstKomunikatu(komunikat, QStringLiteral("Nie można otworzyć folderu „") +
                       kwizor::SkroconaSciezka(widoczny, komunikat.fontMetrics(), 200 * komunikat.fontMetrics().averageCharWidth()) +
                       QStringLiteral("”") + dlaczego);
     kwizor::PokazModalnie(komunikat);
