@@ -9,10 +9,19 @@ namespace kwizor {
 
 namespace {
 
+// Built by appending to one string: a literal put in front of a temporary
+// ("\":\" + std::to_string(...)) moves the temporary's bytes along, and GCC 12
+// cannot tell that the copy does not overlap (-Wrestrict in Release builds).
 std::string Poczatek(std::string_view plik, const kwizor::Polozenie& m) {
     std::string s = Widoczny(plik);
-    if (m.wiersz > 0) s += ":" + std::to_string(m.wiersz) + ":" + std::to_string(m.kolumna);
-    return s + ": ";
+    if (m.wiersz > 0) {
+        s += ':';
+        s += std::to_string(m.wiersz);
+        s += ':';
+        s += std::to_string(m.kolumna);
+    }
+    s += ": ";
+    return s;
 }
 
 }  // namespace
@@ -25,7 +34,11 @@ std::string WidocznyOpisBledu(const kwizor::BladWczytania& blad, std::string_vie
 
 std::string WierszOstrzezenia(std::string_view plik, const kwizor::Ostrzezenie& o) {
     std::string s = Poczatek(plik, o.miejsce) + "ostrzeżenie: " + Widoczny(o.opis);
-    if (o.pytanie > 0) s += " (pytanie " + std::to_string(o.pytanie) + ")";
+    if (o.pytanie > 0) {
+        s += " (pytanie ";
+        s += std::to_string(o.pytanie);
+        s += ')';
+    }
     return s + "\n";
 }
 

@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "ListaDyskow.h"
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
@@ -114,10 +118,19 @@ void TestfOpen::pierwszePokazanie() {
     QCOMPARE(okno.windowTitle(), "Wybierz zestaw pytań");
     QVERIFY(okno.isModal());
     QVERIFY(okno.windowFlags().testFlag(Qt::CustomizeWindowHint));
+#ifdef Q_OS_WIN
+    // No control box: no system menu and so no close box either.
+    QVERIFY(!okno.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!okno.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    const LONG styl = ::GetWindowLongW(reinterpret_cast<HWND>(okno.winId()), GWL_STYLE);
+    QVERIFY2(!(styl & WS_SYSMENU), QByteArray::number(static_cast<qlonglong>(styl), 16));
+    QVERIFY2(!(styl & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)), QByteArray::number(static_cast<qlonglong>(styl), 16));
+#else
     // A window of fixed size shows a close box only. With no box named at
     // all, X11 window managers are told that every function is allowed and
     // show minimise and maximise boxes too.
     QVERIFY(okno.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+#endif
     for (Qt::WindowType pole :
          {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
         QVERIFY2(!okno.windowFlags().testFlag(pole), QByteArray::number(pole));
@@ -470,6 +483,12 @@ void TestfOpen::nazwyDlaCzytnikaEkranu() {
         if (kontrolka == okno.Drive1) {
             QCOMPARE(kontrolka->accessibleName(), nazwa);
             QCOMPARE(dostep->text(QAccessible::Value), okno.Drive1->dysk());
+            // What a screen reader speaks for its purpose (AT-SPI's
+            // "labelled by" and the description).
+            const auto podpisy = dostep->relations(QAccessible::Label);
+            QCOMPARE(podpisy.size(), 1);
+            QCOMPARE(podpisy.first().first->text(QAccessible::Name), nazwa);
+            QVERIFY(dostep->text(QAccessible::Description).startsWith(nazwa));
             continue;
         }
 #endif

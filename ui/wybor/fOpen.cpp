@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QMessageBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -34,9 +35,22 @@ using kwizor::Piksele;
 fOpen::fOpen(QWidget* parent)
     : fOpen(WoluminySystemu, kwizor::FolderZestawow(), parent) {}
 
+namespace {
+
+// The chooser has no control box: no system menu, no close box; Anuluj and
+// Esc leave it. Windows draws exactly that. An X11 window manager told of no
+// box at all allows every one of them (minimise and maximise too), so there
+// the close box is the least it shows.
+constexpr Qt::WindowFlags RamkaWyboru = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+#ifndef Q_OS_WIN
+                                        Qt::WindowCloseButtonHint |
+#endif
+                                        Qt::MSWindowsFixedSizeDialogHint;
+
+}  // namespace
+
 fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, RamkaWyboru),
       Dir1(new ListaFolderow(this)),
       Drive1(new ListaDyskow(std::move(woluminy), this)),
       File1(new ListaPlikow(this)),
@@ -52,6 +66,15 @@ fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* p
     Dir1->setAccessibleName(QStringLiteral("Foldery"));
     File1->setAccessibleName(QStringLiteral("Pliki zestawów"));
     Drive1->setAccessibleName(QStringLiteral("Dysk"));
+    // On Linux Qt speaks a drop-down list by its current entry ("/") and
+    // takes the list's purpose from the label that names it; the window has
+    // no room for a visible one, so the label is there for screen readers
+    // alone, and the purpose is the list's description as well.
+    Drive1->setAccessibleDescription(QStringLiteral("Dysk, na którym szukasz zestawu"));
+    auto* podpisDysku = new QLabel(QStringLiteral("Dysk"), this);
+    podpisDysku->setObjectName(QStringLiteral("Drive1_podpis"));
+    podpisDysku->setBuddy(Drive1);
+    podpisDysku->setVisible(false);
     setWindowTitle(QStringLiteral("Wybierz zestaw pytań"));
     if (parent) setWindowIcon(parent->windowIcon());
     setModal(true);
