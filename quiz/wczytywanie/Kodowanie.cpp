@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "OperacjeWektorow.h"
+#include "Utf8.h"
 #include "Wektory.h"
 
 namespace kwizor {
@@ -41,12 +42,9 @@ struct ZnakUtf8 {
 };
 
 constexpr ZnakUtf8 KodujUtf8(char16_t z) {
-    if (z < 0x80) return {1, {static_cast<char>(z), 0, 0}};
-    if (z < 0x800)
-        return {2, {static_cast<char>(0xC0 | (z >> 6)), static_cast<char>(0x80 | (z & 0x3F)), 0}};
-    return {3,
-            {static_cast<char>(0xE0 | (z >> 12)), static_cast<char>(0x80 | ((z >> 6) & 0x3F)),
-             static_cast<char>(0x80 | (z & 0x3F))}};
+    char bajty[4]{};
+    const auto n = static_cast<std::uint8_t>(ZapiszZnakUtf8(z, bajty));
+    return {n, {bajty[0], bajty[1], bajty[2]}};
 }
 
 constexpr std::array<ZnakUtf8, 128> Cp1250Utf8 = [] {
@@ -58,28 +56,7 @@ constexpr std::array<ZnakUtf8, 128> Cp1250Utf8 = [] {
 // Length of the valid UTF-8 sequence at `p`, or 0 if the bytes there are not
 // one (overlong forms, surrogates and values past U+10FFFF are not).
 std::size_t DlugoscSekwencji(const unsigned char* p, const unsigned char* koniec) {
-    const unsigned char b = *p;
-    std::size_t n;
-    unsigned char min2 = 0x80, max2 = 0xBF;
-    if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3;
-        if (b == 0xE0) min2 = 0xA0;
-        if (b == 0xED) max2 = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4;
-        if (b == 0xF0) min2 = 0x90;
-        if (b == 0xF4) max2 = 0x8F;
-    } else {
-        return 0;
-    }
-    if (static_cast<std::size_t>(koniec - p) < n) return 0;
-    if (p[1] < min2 || p[1] > max2) return 0;
-    for (std::size_t i = 2; i < n; ++i)
-        if ((p[i] & 0xC0) != 0x80) return 0;
-    return n;
+    return CzytajZnakUtf8(p, koniec).dlugosc;
 }
 
 // Number of plain ASCII bytes at the start of [p, koniec). Set files are
