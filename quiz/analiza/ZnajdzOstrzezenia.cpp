@@ -11,11 +11,11 @@ namespace kwizor {
 namespace analiza {
 
 Analiza::Analiza(std::string_view dane, const WynikWczytania& wynik) : wynik_(wynik) {
-    const RozpoznaneKodowanie r = RozpoznajKodowanie(dane);
+    // The encoding as the load found it in these very bytes.
     d_ = dane;
-    start_ = r.poczatekTekstu;
-    k_ = r.kodowanie;
-    poprawne_ = r.poprawneUtf8;
+    start_ = std::min(wynik.poczatekTekstu, dane.size());
+    k_ = wynik.kodowanie;
+    poprawne_ = wynik.poprawneUtf8;
     // As in the loader: UTF-16 and UTF-32 are read as the UTF-8 they become.
     if (k_ != Kodowanie::Windows1250 && k_ != Kodowanie::Utf8) {
         utf8_ = PrzekodujNaUtf8(dane.substr(start_), k_);

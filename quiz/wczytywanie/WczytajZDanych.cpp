@@ -56,6 +56,8 @@ public:
         std::string_view dane(s_.blok.dane() + s_.poczatek, s_.rozmiar);
         kod_ = RozpoznajKodowanie(dane);
         wynik_.kodowanie = kod_.kodowanie;
+        wynik_.poczatekTekstu = kod_.poczatekTekstu;
+        wynik_.poprawneUtf8 = kod_.poprawneUtf8;
         if (Unicode(kod_.kodowanie)) {
             if (!przekoduj()) return BrakPamieci();
         }
