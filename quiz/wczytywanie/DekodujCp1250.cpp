@@ -91,23 +91,8 @@ constexpr std::array<std::uint32_t, 256> Cp1250Slowa = [] {
 static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
 #endif
 
-#if defined(KWIZOR_SSE2)
-namespace sse2 {
-using namespace wektory_sse2;
-#define KWIZOR_CEL
-#include "KrokiCp1250.inc"
-#undef KWIZOR_CEL
-}  // namespace sse2
-#endif
-
-#if defined(KWIZOR_AVX2)
-namespace avx2 {
-using namespace wektory_avx2;
-#define KWIZOR_CEL KWIZOR_CEL_AVX2
-#include "KrokiCp1250.inc"
-#undef KWIZOR_CEL
-}  // namespace avx2
-#endif
+#define KWIZOR_PETLE "KrokiCp1250.inc"
+#include "WersjeWektorowe.inc"
 
 // Decodes the Windows-1250 bytes from `p` to `cel`, which lies before them,
 // for as long as the writing stays `odstep` (at least sixteen) bytes behind

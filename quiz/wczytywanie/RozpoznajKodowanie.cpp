@@ -41,23 +41,8 @@ const unsigned char* SprawdzDokladnie(const unsigned char* p, const unsigned cha
     return p;
 }
 
-#if defined(KWIZOR_SSE2)
-namespace sse2 {
-using namespace wektory_sse2;
-#define KWIZOR_CEL
-#include "KrokiUtf8.inc"
-#undef KWIZOR_CEL
-}  // namespace sse2
-#endif
-
-#if defined(KWIZOR_AVX2)
-namespace avx2 {
-using namespace wektory_avx2;
-#define KWIZOR_CEL KWIZOR_CEL_AVX2
-#include "KrokiUtf8.inc"
-#undef KWIZOR_CEL
-}  // namespace avx2
-#endif
+#define KWIZOR_PETLE "KrokiUtf8.inc"
+#include "WersjeWektorowe.inc"
 
 WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
     auto p = reinterpret_cast<const unsigned char*>(tekst.data());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Utf8.h"
 
@@ -34,14 +35,6 @@ TEST_P(ZnakUtf8, Czytanie) {
     EXPECT_EQ(kwizor::CzytajZnakUtf8(p.bajty).dlugosc, p.dlugosc);
 }
 
-TEST_P(ZnakUtf8, ZapisDajeTeSameBajty) {
-    const PrzypadekZnaku& p = GetParam();
-    if (p.dlugosc == 0) GTEST_SKIP() << "tylko poprawne sekwencje";
-    char bajty[4];
-    const std::size_t n = kwizor::ZapiszZnakUtf8(p.kod, bajty);
-    EXPECT_EQ(std::string(bajty, n), p.bajty);
-}
-
 // A sequence cut short by the end of the text is broken, even where the
 // bytes that would complete it follow in memory.
 TEST(ZnakUtf8Koniec, UrwanaPrzezKoniecTekstu) {
@@ -52,9 +45,8 @@ TEST(ZnakUtf8Koniec, UrwanaPrzezKoniecTekstu) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Utf8, ZnakUtf8,
-    ::testing::Values(
+const std::vector<PrzypadekZnaku>& Znaki() {
+    static const std::vector<PrzypadekZnaku> znaki = {
         PrzypadekZnaku{"ascii", "A", U'A', 1},
         PrzypadekZnaku{"zero", std::string(1, '\0'), 0, 1},
         PrzypadekZnaku{"del", "\x7F", 0x7F, 1},
@@ -88,8 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZnaku{"czterobajtowy_zla_czwarta", "\xF0\x9F\x98" "A", 0, 0},
         PrzypadekZnaku{"f8_pieciobajtowy", "\xF8\x88\x80\x80\x80", 0, 0},
         PrzypadekZnaku{"fe", "\xFE", 0, 0},
-        PrzypadekZnaku{"ff", "\xFF", 0, 0}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
+        PrzypadekZnaku{"ff", "\xFF", 0, 0}};
+    return znaki;
+}
+
+INSTANTIATE_TEST_SUITE_P(Utf8, ZnakUtf8, ::testing::ValuesIn(Znaki()),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// Each valid sequence of the table is what its character is written as.
+TEST(ZnakUtf8Zapis, TeSameBajty) {
+    for (const PrzypadekZnaku& p : Znaki()) {
+        if (p.dlugosc == 0) continue;
+        char bajty[4];
+        const std::size_t n = kwizor::ZapiszZnakUtf8(p.kod, bajty);
+        EXPECT_EQ(std::string(bajty, n), p.bajty) << p.nazwa;
+    }
+}
 
 // Every character there is goes to UTF-8 and back as itself, in as many
 // bytes as its range takes.
