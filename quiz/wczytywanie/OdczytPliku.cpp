@@ -137,8 +137,8 @@ private:
 // are kept: into the loader's block (BuforBloku) or a string (BuforNapisu),
 // each with `miejsce()` bytes of room at `wolne()` and made ready for one
 // byte more than the file's size, so that its end is seen without making
-// more room. None of the file goes
-// beyond what a set may be (ZaDuzy), and no memory for it is BrakPamieci.
+// more room. A file that grows past what a set may be is ZaDuzy, no memory
+// for it BrakPamieci.
 template <class Bufor>
 std::optional<RodzajBledu> CzytajCaly(PlikDoOdczytu& plik, Bufor& bufor) {
     if (!bufor.przygotuj(plik.rozmiar())) return RodzajBledu::BrakPamieci;
