@@ -33,7 +33,9 @@ std::string nazwaWejscia = "(dane z pamięci)";
     } while (0)
 
 // Texts reach the window as UTF-8, so whatever the file held they must be
-// well-formed.
+// well-formed. The rules of well-formed UTF-8 are written out here once more
+// on purpose, and not taken from quiz/tekst/Utf8.h: an oracle that shared the
+// loader's own reading of UTF-8 would agree with any fault in it.
 bool PoprawneUtf8(std::string_view s) {
     auto p = reinterpret_cast<const unsigned char*>(s.data());
     const auto koniec = p + s.size();

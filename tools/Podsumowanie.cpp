@@ -1,6 +1,7 @@
 #include "Podsumowanie.h"
 
 #include "Komunikaty.h"
+#include "Odmiana.h"
 #include "Widoczne.h"
 #include "WierszeOstrzezen.h"
 
@@ -8,21 +9,7 @@ namespace kwizor {
 
 namespace {
 
-// "1 pytanie", "3 pytania", "5 pytań", "22 pytania", "112 pytań".
-std::string LiczbaPytan(int n) {
-    const int jednosci = n % 10;
-    const int dziesiatki = n % 100;
-    const char* slowo = "pytań";
-    if (n == 1)
-        slowo = "pytanie";
-    else if (jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14))
-        slowo = "pytania";
-    return std::to_string(n) + " " + slowo;
-}
-
-std::string Miejsce(const kwizor::Polozenie& m) {
-    return "wiersz " + std::to_string(m.wiersz) + ", kolumna " + std::to_string(m.kolumna);
-}
+std::string LiczbaPytan(int n) { return std::to_string(n) + " " + std::string(Odmiana(n, "pytanie", "pytania", "pytań")); }
 
 }  // namespace
 
@@ -50,10 +37,7 @@ std::string Podsumowanie(std::string_view plik, const kwizor::WynikWczytania& wy
              bezOdpowiedzi + ".\n";
 
     if (const auto& p = wynik.pominieto) {
-        s += "  Wczytywanie kończy się przed pytaniem nr " + std::to_string(p->pytanie) + " (" +
-             Miejsce(p->miejsce) + "): " + std::string(kwizor::OpisPowodu(p->powod));
-        if (!p->tekst.empty()) s += " („" + Widoczny(p->tekst) + "”)";
-        s += ". Dalsza część pliku zostanie pominięta.\n";
+        s += "  " + OpisPominiecia(*p, Widoczny(p->tekst), FormaPominiecia::WPodsumowaniu) + "\n";
     }
     return s;
 }

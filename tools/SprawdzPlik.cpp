@@ -1,10 +1,8 @@
 #include "SprawdzPlik.h"
 
-#include <cstdint>
-#include <fstream>
 #include <new>
-#include <optional>
 #include <string>
+#include <utility>
 
 #include "ZnajdzOstrzezenia.h"
 #include "Podsumowanie.h"
@@ -18,25 +16,10 @@ namespace kwizor {
 namespace {
 
 // Whether the load got as far as the file's text; only then is there
-// anything to warn about, and only then is the file read a second time (the
-// load itself never opens what is not a regular file).
+// anything to warn about.
 bool CzytanoTresc(const kwizor::WynikWczytania& w) {
     return !w.blad || w.blad->rodzaj == kwizor::RodzajBledu::BrakPytan ||
            w.blad->rodzaj == kwizor::RodzajBledu::PoprawnaPozaZakresem;
-}
-
-// The file's bytes, read at the size it has now: one block, not a string
-// grown (and copied) again and again, since a set may be hundreds of
-// megabytes. None if it cannot be read or has outgrown what a set may be.
-std::optional<std::string> Bajty(const std::filesystem::path& sciezka) {
-    std::ifstream we(sciezka, std::ios::binary | std::ios::ate);
-    if (!we) return std::nullopt;
-    const std::streamoff rozmiar = we.tellg();
-    if (rozmiar < 0 || static_cast<std::uintmax_t>(rozmiar) > kwizor::MaksRozmiarPliku) return std::nullopt;
-    std::string dane(static_cast<std::size_t>(rozmiar), '\0');
-    we.seekg(0);
-    if (!we.read(dane.data(), rozmiar)) return std::nullopt;
-    return dane;
 }
 
 void Wypisz(std::string_view plik, const kwizor::WynikWczytania& wynik,
@@ -55,15 +38,18 @@ void Wypisz(std::string_view plik, const kwizor::WynikWczytania& wynik,
     }
 }
 
-bool Sprawdz(std::string_view plik, const std::filesystem::path& sciezka, Tryb tryb, std::ostream& wyjscie,
-             bool& pisano) {
-    const kwizor::WynikWczytania wynik = kwizor::WczytajZestaw(sciezka);
+bool Sprawdz(std::string_view plik, kwizor::BajtyPliku bajty, Tryb tryb, std::ostream& wyjscie, bool& pisano) {
+    kwizor::WynikWczytania wynik;
     std::vector<kwizor::Ostrzezenie> ostrzezenia;
+    if (bajty.blad) {
+        wynik.blad = std::move(bajty.blad);
+    } else {
+        wynik = kwizor::WczytajZestawZDanych(bajty.dane);
+        if (CzytanoTresc(wynik)) ostrzezenia = kwizor::ZnajdzOstrzezenia(bajty.dane, wynik);
+    }
     // The bytes go as soon as the warnings are found, before anything is
     // written.
-    if (CzytanoTresc(wynik)) {
-        if (const auto dane = Bajty(sciezka)) ostrzezenia = kwizor::ZnajdzOstrzezenia(*dane, wynik);
-    }
+    bajty = {};
     pisano = true;
     Wypisz(plik, wynik, ostrzezenia, tryb, wyjscie);
     return wynik.udane();
@@ -72,9 +58,16 @@ bool Sprawdz(std::string_view plik, const std::filesystem::path& sciezka, Tryb t
 }  // namespace
 
 bool SprawdzPlik(std::string_view plik, const std::filesystem::path& sciezka, Tryb tryb, std::ostream& wyjscie) {
+    // The file is read once: the load and the warnings take the same bytes,
+    // so that a file written to while it is checked can never give a
+    // summary and warnings that disagree.
+    return SprawdzBajty(plik, kwizor::CzytajBajtyPliku(sciezka), tryb, wyjscie);
+}
+
+bool SprawdzBajty(std::string_view plik, BajtyPliku bajty, Tryb tryb, std::ostream& wyjscie) {
     bool pisano = false;
     try {
-        return Sprawdz(plik, sciezka, tryb, wyjscie, pisano);
+        return Sprawdz(plik, std::move(bajty), tryb, wyjscie, pisano);
     } catch (const std::bad_alloc&) {
         // Out of memory after the load, in the warnings' pass or in writing
         // the set out: the file is reported as one the memory did not suffice

@@ -3,10 +3,6 @@
 namespace kwizor {
 namespace {
 
-std::string Miejsce(const Polozenie& m) {
-    return "wiersz " + std::to_string(m.wiersz) + ", kolumna " + std::to_string(m.kolumna);
-}
-
 std::string Cytat(std::string_view s) {
     std::string w = "„";
     w += s;
@@ -15,6 +11,22 @@ std::string Cytat(std::string_view s) {
 }
 
 }  // namespace
+
+std::string OpisMiejsca(const Polozenie& m) {
+    return "wiersz " + std::to_string(m.wiersz) + ", kolumna " + std::to_string(m.kolumna);
+}
+
+std::string OpisPominiecia(const Pominiecie& p, std::string_view tekst, FormaPominiecia forma) {
+    const bool wPodsumowaniu = forma == FormaPominiecia::WPodsumowaniu;
+    std::string s = wPodsumowaniu ? "Wczytywanie" : "wczytywanie";
+    s += " kończy się przed pytaniem nr " + std::to_string(p.pytanie);
+    if (wPodsumowaniu) s += " (" + OpisMiejsca(p.miejsce) + ")";
+    s += ": ";
+    s += OpisPowodu(p.powod);
+    if (!tekst.empty()) s += " (" + Cytat(tekst) + ")";
+    s += wPodsumowaniu ? ". Dalsza część pliku zostanie pominięta." : "; dalsza część pliku zostanie pominięta";
+    return s;
+}
 
 std::string_view OpisPowodu(PowodPominiecia powod) {
     switch (powod) {
@@ -52,12 +64,12 @@ std::string OpisBledu(const BladWczytania& b, std::string_view plik) {
         std::string s = "Plik " + nazwa +
                         " nie zawiera ani jednego pełnego pytania. Każde pytanie to sześć "
                         "pozycji: treść, cztery odpowiedzi i numer poprawnej odpowiedzi.";
-        if (b.miejsce.wiersz > 0) s += " Pierwsze pytanie urywa się: " + Miejsce(b.miejsce) + ".";
+        if (b.miejsce.wiersz > 0) s += " Pierwsze pytanie urywa się: " + OpisMiejsca(b.miejsce) + ".";
         return s;
     }
     case RodzajBledu::PoprawnaPozaZakresem:
         return "W pliku " + nazwa + " pytanie nr " + std::to_string(b.pytanie) + " (" +
-               Miejsce(b.miejsce) + ") ma numer poprawnej odpowiedzi " + Cytat(b.tekst) +
+               OpisMiejsca(b.miejsce) + ") ma numer poprawnej odpowiedzi " + Cytat(b.tekst) +
                ", a dozwolone są liczby od 0 do 255.";
     }
     return "Nie można wczytać pliku " + nazwa + ".";

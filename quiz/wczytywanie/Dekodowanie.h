@@ -43,15 +43,17 @@ std::size_t DekodujCp1250(std::string_view tekst, char* cel);
 // bytes it wrote; `przeczytane` is how many of `tekst` it decoded.
 std::size_t DekodujCp1250ZaOdczytem(std::string_view tekst, char* cel, std::size_t& przeczytane);
 
-// Writes `tekst` (Windows-1250 or UTF-8) as UTF-8 at `cel` and returns the
-// end of what it wrote. `cel` may lie before or at the text itself, and then
-// the text is read before it is overwritten, provided the room ahead lasts:
-// `cel` never passes the byte being read by more than PrzyrostWUtf8 of what
-// has been read so far. With `zZapasem` the writing works in steps of sixteen
-// bytes: it may read up to fifteen bytes past the text and write up to
-// fifteen past its end, so it needs that much room on both sides, and at
+// Writes the UTF-8 `tekst` at `cel` and returns the end of what it wrote;
+// with `poprawneUtf8` false, each byte of a broken sequence becomes U+FFFD.
+// Only UTF-8 is ever written so: the loader turns every other encoding into
+// it before it reads the items. `cel` may lie before or at the text itself,
+// and then the text is read before it is overwritten, provided the room ahead
+// lasts: `cel` never passes the byte being read by more than PrzyrostWUtf8 of
+// what has been read so far. With `zZapasem` the writing works in steps of
+// sixteen bytes: it may read up to fifteen bytes past the text and write up
+// to fifteen past its end, so it needs that much room on both sides, and at
 // least sixteen bytes between `cel` and the byte being read.
-char* ZapiszJakoUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8, char* cel, bool zZapasem);
+char* ZapiszJakoUtf8(std::string_view tekst, bool poprawneUtf8, char* cel, bool zZapasem);
 
 // Number of characters in `tekst` as the program shows it (bytes for
 // Windows-1250; for UTF-8 each valid sequence, and each byte of a broken one,

@@ -29,76 +29,7 @@ WynikWczytania Blad(RodzajBledu rodzaj) {
     return w;
 }
 
-// A block for a file of about `rozmiar` bytes, with room before and after
-// them (see SuroweDane).
-bool Przygotuj(SuroweDane& d, std::size_t rozmiar) {
-    d.poczatek = ZapasPrzedDanymi(rozmiar);
-    d.rozmiar = 0;
-    return d.blok.zmien(d.poczatek + rozmiar + DopelnienieBloku);
-}
-
-// Room left for the file's bytes.
-std::size_t Miejsce(const SuroweDane& d) { return d.blok.pojemnosc() - DopelnienieBloku - d.poczatek - d.rozmiar; }
-
-// More room for a file that grew while it was read: none once it is too
-// large for a set (ZaDuzy) or when there is no memory for it (BrakPamieci).
-std::optional<RodzajBledu> Powieksz(SuroweDane& d) {
-    if (d.rozmiar > MaksRozmiarPliku) return RodzajBledu::ZaDuzy;
-    const std::size_t nowy = std::min<std::size_t>(2 * std::max<std::size_t>(d.rozmiar, 4096), MaksRozmiarPliku + 1);
-    if (!d.blok.zmien(d.poczatek + nowy + DopelnienieBloku)) return RodzajBledu::BrakPamieci;
-    return std::nullopt;
-}
-
-// Reads a file of about `rozmiar` bytes straight into the block, and loads
-// it. What is there is read, even if the file grew or shrank since it was
-// sized. `czytaj(cel, n)` reads up to n bytes to cel and returns how many it
-// read, 0 at the end of the file, or -1 if reading failed.
-template <class Czytaj>
-WynikWczytania CzytajIWczytaj(std::size_t rozmiar, Czytaj czytaj) {
-    SuroweDane d;
-    if (!Przygotuj(d, rozmiar + 1)) return Blad(RodzajBledu::BrakPamieci);
-    d.blok.przygotujStrony(d.poczatek, rozmiar);
-    for (;;) {
-        if (Miejsce(d) == 0)
-            if (const auto blad = Powieksz(d)) return Blad(*blad);
-        const std::ptrdiff_t n = czytaj(d.blok.dane() + d.poczatek + d.rozmiar, Miejsce(d));
-        if (n == 0) break;
-        if (n < 0) return Blad(RodzajBledu::BladOdczytu);
-        d.rozmiar += static_cast<std::size_t>(n);
-    }
-    if (d.rozmiar > MaksRozmiarPliku) return Blad(RodzajBledu::ZaDuzy);
-    std::memset(d.blok.dane() + d.poczatek + d.rozmiar, 0, DopelnienieBloku);
-    return WczytajZDanych(std::move(d));
-}
-
-}  // namespace
-
-static WynikWczytania WczytajZPamieci(std::string_view dane) {
-    SuroweDane d;
-    if (!Przygotuj(d, dane.size())) return Blad(RodzajBledu::BrakPamieci);
-    std::memcpy(d.blok.dane() + d.poczatek, dane.data(), dane.size());
-    d.rozmiar = dane.size();
-    std::memset(d.blok.dane() + d.poczatek + d.rozmiar, 0, DopelnienieBloku);
-    return WczytajZDanych(std::move(d));
-}
-
 #if defined(KWIZOR_POSIX)
-
-namespace {
-
-class Deskryptor {
-public:
-    explicit Deskryptor(int fd) : fd_(fd) {}
-    Deskryptor(const Deskryptor&) = delete;
-    Deskryptor& operator=(const Deskryptor&) = delete;
-    ~Deskryptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 RodzajBledu RodzajZErrno(int e) {
     if (e == ENOENT || e == ENOTDIR) return RodzajBledu::BrakPliku;
@@ -109,37 +40,50 @@ RodzajBledu RodzajZErrno(int e) {
     return RodzajBledu::BladOdczytu;
 }
 
-}  // namespace
+// A regular file opened for reading (as PlikWindows on Windows). Opened
+// without waiting and checked on the open descriptor: a path that is (or has
+// just become) a pipe or a device is refused, never waited on.
+class PlikDoOdczytu {
+public:
+    PlikDoOdczytu() = default;
+    PlikDoOdczytu(const PlikDoOdczytu&) = delete;
+    PlikDoOdczytu& operator=(const PlikDoOdczytu&) = delete;
+    ~PlikDoOdczytu() {
+        if (fd_ >= 0) ::close(fd_);
+    }
 
-static WynikWczytania WczytajZPliku(const std::filesystem::path& sciezka) {
-    // Opened without waiting and checked on the open descriptor: a path that
-    // is (or has just become) a pipe or a device is refused, never waited on.
-    Deskryptor plik(::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (plik.fd() < 0) return Blad(RodzajZErrno(errno));
-    struct stat stan {};
-    if (::fstat(plik.fd(), &stan) != 0) return Blad(RodzajZErrno(errno));
-    if (!S_ISREG(stan.st_mode)) return Blad(RodzajBledu::NieJestPlikiem);
-    if (static_cast<std::uintmax_t>(stan.st_size) > MaksRozmiarPliku) return Blad(RodzajBledu::ZaDuzy);
+    std::optional<RodzajBledu> otworz(const std::filesystem::path& sciezka, std::uintmax_t maksRozmiar) {
+        fd_ = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd_ < 0) return RodzajZErrno(errno);
+        struct stat stan {};
+        if (::fstat(fd_, &stan) != 0) return RodzajZErrno(errno);
+        if (!S_ISREG(stan.st_mode)) return RodzajBledu::NieJestPlikiem;
+        if (static_cast<std::uintmax_t>(stan.st_size) > maksRozmiar) return RodzajBledu::ZaDuzy;
+        rozmiar_ = static_cast<std::size_t>(stan.st_size);
+        return std::nullopt;
+    }
 
-    return CzytajIWczytaj(static_cast<std::size_t>(stan.st_size), [&](char* cel, std::size_t n) -> std::ptrdiff_t {
+    // The size when opened: 0 for what the system makes as it is read (the
+    // files of /proc), which must be read to its end all the same.
+    std::size_t rozmiar() const { return rozmiar_; }
+
+    std::ptrdiff_t czytaj(char* cel, std::size_t n) {
         for (;;) {
-            const ssize_t przeczytane = ::read(plik.fd(), cel, n);
+            const ssize_t przeczytane = ::read(fd_, cel, n);
             if (przeczytane >= 0 || errno != EINTR) return przeczytane;
         }
-    });
-}
+    }
+
+private:
+    int fd_ = -1;
+    std::size_t rozmiar_ = 0;
+};
 
 #elif defined(_WIN32)
 
-static WynikWczytania WczytajZPliku(const std::filesystem::path& sciezka) {
-    PlikWindows plik;
-    if (const auto blad = plik.otworz(sciezka, MaksRozmiarPliku)) return Blad(*blad);
-    return CzytajIWczytaj(plik.rozmiar(), [&](char* cel, std::size_t n) { return plik.czytaj(cel, n); });
-}
+using PlikDoOdczytu = PlikWindows;
 
 #else
-
-namespace {
 
 RodzajBledu RodzajZKodu(const std::error_code& kod) {
     if (kod == std::errc::no_such_file_or_directory || kod == std::errc::not_a_directory)
@@ -150,32 +94,136 @@ RodzajBledu RodzajZKodu(const std::error_code& kod) {
     return RodzajBledu::BladOdczytu;
 }
 
-}  // namespace
+// A system that is neither: the checks come before the opening, as the
+// standard library alone allows.
+class PlikDoOdczytu {
+public:
+    std::optional<RodzajBledu> otworz(const std::filesystem::path& sciezka, std::uintmax_t maksRozmiar) {
+        namespace fs = std::filesystem;
+        std::error_code kod;
+        const fs::file_status stan = fs::status(sciezka, kod);
+        if (kod) return RodzajZKodu(kod);
+        if (!fs::exists(stan)) return RodzajBledu::BrakPliku;
+        if (!fs::is_regular_file(stan)) return RodzajBledu::NieJestPlikiem;
+        const std::uintmax_t rozmiar = fs::file_size(sciezka, kod);
+        if (kod) return RodzajZKodu(kod);
+        if (rozmiar > maksRozmiar) return RodzajBledu::ZaDuzy;
+        errno = 0;
+        plik_.open(sciezka, std::ios::binary);
+        if (!plik_) return errno == EACCES ? RodzajBledu::BrakDostepu : RodzajBledu::BladOdczytu;
+        rozmiar_ = static_cast<std::size_t>(rozmiar);
+        return std::nullopt;
+    }
 
-static WynikWczytania WczytajZPliku(const std::filesystem::path& sciezka) {
-    namespace fs = std::filesystem;
-    std::error_code kod;
-    const fs::file_status stan = fs::status(sciezka, kod);
-    if (kod) return Blad(RodzajZKodu(kod));
-    if (!fs::exists(stan)) return Blad(RodzajBledu::BrakPliku);
-    if (!fs::is_regular_file(stan)) return Blad(RodzajBledu::NieJestPlikiem);
-    const std::uintmax_t rozmiar = fs::file_size(sciezka, kod);
-    if (kod) return Blad(RodzajZKodu(kod));
-    if (rozmiar > MaksRozmiarPliku) return Blad(RodzajBledu::ZaDuzy);
+    std::size_t rozmiar() const { return rozmiar_; }
 
-    errno = 0;
-    std::ifstream plik(sciezka, std::ios::binary);
-    if (!plik) return Blad(errno == EACCES ? RodzajBledu::BrakDostepu : RodzajBledu::BladOdczytu);
+    std::ptrdiff_t czytaj(char* cel, std::size_t n) {
+        if (plik_.bad()) return -1;
+        plik_.read(cel, static_cast<std::streamsize>(n));
+        if (plik_.bad()) return -1;
+        return static_cast<std::ptrdiff_t>(plik_.gcount());
+    }
 
-    return CzytajIWczytaj(static_cast<std::size_t>(rozmiar), [&](char* cel, std::size_t n) -> std::ptrdiff_t {
-        if (plik.bad()) return -1;
-        plik.read(cel, static_cast<std::streamsize>(n));
-        if (plik.bad()) return -1;
-        return static_cast<std::ptrdiff_t>(plik.gcount());
-    });
-}
+private:
+    std::ifstream plik_;
+    std::size_t rozmiar_ = 0;
+};
 
 #endif
+
+// Reads what `plik` holds into `bufor`, even if the file grew or shrank
+// since it was opened, which it may (and what the system makes as it is
+// read, the files of /proc, always does). The bytes go straight where they
+// are kept: into the loader's block (BuforBloku) or a string (BuforNapisu),
+// each with `miejsce()` bytes of room at `wolne()` and made ready for one
+// byte more than the file's size, so that its end is seen without making
+// more room. A file that grows past what a set may be is ZaDuzy, no memory
+// for it BrakPamieci.
+template <class Bufor>
+std::optional<RodzajBledu> CzytajCaly(PlikDoOdczytu& plik, Bufor& bufor) {
+    if (!bufor.przygotuj(plik.rozmiar())) return RodzajBledu::BrakPamieci;
+    for (;;) {
+        if (bufor.miejsce() == 0) {
+            if (bufor.rozmiar() > MaksRozmiarPliku) return RodzajBledu::ZaDuzy;
+            const std::size_t nowy =
+                std::min<std::size_t>(2 * std::max<std::size_t>(bufor.rozmiar(), 4096), MaksRozmiarPliku + 1);
+            if (!bufor.powieksz(nowy)) return RodzajBledu::BrakPamieci;
+        }
+        const std::ptrdiff_t n = plik.czytaj(bufor.wolne(), bufor.miejsce());
+        if (n == 0) break;
+        if (n < 0) return RodzajBledu::BladOdczytu;
+        bufor.dodaj(static_cast<std::size_t>(n));
+    }
+    if (bufor.rozmiar() > MaksRozmiarPliku) return RodzajBledu::ZaDuzy;
+    return std::nullopt;
+}
+
+// The loader's block, with room before and after the bytes (see SuroweDane).
+class BuforBloku {
+public:
+    explicit BuforBloku(SuroweDane& d) : d_(d) {}
+
+    bool przygotuj(std::size_t rozmiarPliku) {
+        d_.poczatek = ZapasPrzedDanymi(rozmiarPliku + 1);
+        d_.rozmiar = 0;
+        if (!d_.blok.zmien(d_.poczatek + rozmiarPliku + 1 + DopelnienieBloku)) return false;
+        d_.blok.przygotujStrony(d_.poczatek, rozmiarPliku);
+        return true;
+    }
+    bool powieksz(std::size_t rozmiar) { return d_.blok.zmien(d_.poczatek + rozmiar + DopelnienieBloku); }
+    std::size_t miejsce() const { return d_.blok.pojemnosc() - DopelnienieBloku - d_.poczatek - d_.rozmiar; }
+    char* wolne() const { return d_.blok.dane() + d_.poczatek + d_.rozmiar; }
+    void dodaj(std::size_t n) { d_.rozmiar += n; }
+    std::size_t rozmiar() const { return d_.rozmiar; }
+
+private:
+    SuroweDane& d_;
+};
+
+// A string that holds the bytes and nothing else. Its memory failing throws
+// std::bad_alloc, which the caller answers.
+class BuforNapisu {
+public:
+    explicit BuforNapisu(std::string& s) : s_(s) {}
+
+    bool przygotuj(std::size_t rozmiarPliku) { return powieksz(rozmiarPliku + 1); }
+    bool powieksz(std::size_t rozmiar) {
+        s_.resize(rozmiar);
+        return true;
+    }
+    std::size_t miejsce() const { return s_.size() - n_; }
+    char* wolne() { return s_.data() + n_; }
+    void dodaj(std::size_t n) { n_ += n; }
+    std::size_t rozmiar() const { return n_; }
+
+private:
+    std::string& s_;
+    std::size_t n_ = 0;
+};
+
+// The file's bytes go straight into the block that the load decodes in
+// place, with no copy on the way.
+WynikWczytania WczytajZPliku(const std::filesystem::path& sciezka) {
+    PlikDoOdczytu plik;
+    if (const auto blad = plik.otworz(sciezka, MaksRozmiarPliku)) return Blad(*blad);
+    SuroweDane d;
+    BuforBloku bufor(d);
+    if (const auto blad = CzytajCaly(plik, bufor)) return Blad(*blad);
+    std::memset(d.blok.dane() + d.poczatek + d.rozmiar, 0, DopelnienieBloku);
+    return WczytajZDanych(std::move(d));
+}
+
+WynikWczytania WczytajZPamieci(std::string_view dane) {
+    SuroweDane d;
+    d.poczatek = ZapasPrzedDanymi(dane.size());
+    if (!d.blok.zmien(d.poczatek + dane.size() + DopelnienieBloku)) return Blad(RodzajBledu::BrakPamieci);
+    std::memcpy(d.blok.dane() + d.poczatek, dane.data(), dane.size());
+    d.rozmiar = dane.size();
+    std::memset(d.blok.dane() + d.poczatek + d.rozmiar, 0, DopelnienieBloku);
+    return WczytajZDanych(std::move(d));
+}
+
+}  // namespace
 
 // Running out of memory while loading is a failed load like any other: the
 // caller's set stays as it was and the user is told why.
@@ -193,6 +241,27 @@ WynikWczytania WczytajZestaw(const std::filesystem::path& sciezka) {
     } catch (const std::bad_alloc&) {
         return Blad(RodzajBledu::BrakPamieci);
     }
+}
+
+BajtyPliku CzytajBajtyPliku(const std::filesystem::path& sciezka) {
+    BajtyPliku wynik;
+    std::optional<RodzajBledu> blad;
+    try {
+        PlikDoOdczytu plik;
+        blad = plik.otworz(sciezka, MaksRozmiarPliku);
+        if (!blad) {
+            BuforNapisu bufor(wynik.dane);
+            blad = CzytajCaly(plik, bufor);
+            wynik.dane.resize(bufor.rozmiar());
+        }
+    } catch (const std::bad_alloc&) {
+        blad = RodzajBledu::BrakPamieci;
+    }
+    if (blad) {
+        wynik.dane = std::string();
+        wynik.blad = BladWczytania{*blad, 0, {}, {}};
+    }
+    return wynik;
 }
 
 }  // namespace kwizor

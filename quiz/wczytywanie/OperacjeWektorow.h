@@ -7,7 +7,7 @@
 // The byte-lane operations the loader's vector loops are written in, once
 // for SSE2 (sixteen bytes) and once for AVX2 (thirty-two), under the same
 // names, so that a loop is written once and included in both namespaces
-// (see ZwyklePytaniaPetla.inc, KrokiKodowania.inc). The AVX2 ones carry
+// (see ZwyklePytaniaPetla.inc, KrokiUtf8.inc, KrokiCp1250.inc). The AVX2 ones carry
 // KWIZOR_CEL_AVX2 and may only run where MoznaAvx2() allows.
 //   Wczytaj(p), Zapisz(p, x)     unaligned load and store
 //   Bajt(c), Zero()              every lane c, every lane 0

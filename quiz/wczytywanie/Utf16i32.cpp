@@ -2,29 +2,14 @@
 
 #include <cstdint>
 
+#include "Utf8.h"
+
 namespace kwizor {
 namespace {
 
 constexpr char32_t Zastepczy = 0xFFFD;
 
-char* ZapiszZnak(char32_t z, char* cel) {
-    if (z < 0x80) {
-        *cel++ = static_cast<char>(z);
-    } else if (z < 0x800) {
-        *cel++ = static_cast<char>(0xC0 | (z >> 6));
-        *cel++ = static_cast<char>(0x80 | (z & 0x3F));
-    } else if (z < 0x10000) {
-        *cel++ = static_cast<char>(0xE0 | (z >> 12));
-        *cel++ = static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        *cel++ = static_cast<char>(0x80 | (z & 0x3F));
-    } else {
-        *cel++ = static_cast<char>(0xF0 | (z >> 18));
-        *cel++ = static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-        *cel++ = static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        *cel++ = static_cast<char>(0x80 | (z & 0x3F));
-    }
-    return cel;
-}
+char* ZapiszZnak(char32_t z, char* cel) { return cel + ZapiszZnakUtf8(z, cel); }
 
 bool Surogat(char32_t z) { return z >= 0xD800 && z <= 0xDFFF; }
 

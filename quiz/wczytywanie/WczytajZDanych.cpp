@@ -56,13 +56,16 @@ public:
         std::string_view dane(s_.blok.dane() + s_.poczatek, s_.rozmiar);
         kod_ = RozpoznajKodowanie(dane);
         wynik_.kodowanie = kod_.kodowanie;
+        wynik_.poczatekTekstu = kod_.poczatekTekstu;
+        wynik_.poprawneUtf8 = kod_.poprawneUtf8;
         if (Unicode(kod_.kodowanie)) {
             if (!przekoduj()) return BrakPamieci();
         }
         if (kod_.kodowanie == Kodowanie::Windows1250 && !dekoduj()) return BrakPamieci();
+        // From here on the text is UTF-8, broken only in a file marked as
+        // UTF-8 (kod_.poprawneUtf8).
         dane = {s_.blok.dane() + s_.poczatek, s_.rozmiar};
-        const std::size_t przyrost =
-            PrzyrostWUtf8(dane.substr(kod_.poczatekTekstu), kod_.kodowanie, kod_.poprawneUtf8);
+        const std::size_t przyrost = PrzyrostWUtf8(dane.substr(kod_.poczatekTekstu), Kodowanie::Utf8, kod_.poprawneUtf8);
         if (przyrost > s_.poczatek + kod_.poczatekTekstu && !zrobMiejsce(przyrost)) return BrakPamieci();
         dane_ = {s_.blok.dane() + s_.poczatek, s_.rozmiar};
         poczatekTekstow_ = s_.poczatek + kod_.poczatekTekstu - przyrost;
@@ -206,7 +209,7 @@ private:
     // The place of byte `offset`, which lies in the question being read or
     // after it.
     Polozenie miejsce(std::size_t offset) const {
-        Polozenie m = PolozenieW(dane_, pozPytania_, offset, kod_.kodowanie);
+        Polozenie m = PolozenieW(dane_, pozPytania_, offset, Kodowanie::Utf8);
         if (m.wiersz == 1)
             m.kolumna = static_cast<int>(std::min<std::size_t>(m.kolumna + kolumnaPytania_, INT32_MAX));
         m.wiersz += wierszPytania_ - 1;
@@ -222,16 +225,16 @@ private:
             kolumnaPytania_ = 0;
         } else if (konce > 0) {
             wierszPytania_ += konce;
-            kolumnaPytania_ = LiczbaZnakow(dane_.substr(poOstatnim, pozycja - poOstatnim), kod_.kodowanie);
+            kolumnaPytania_ = LiczbaZnakow(dane_.substr(poOstatnim, pozycja - poOstatnim), Kodowanie::Utf8);
         } else {
-            kolumnaPytania_ += LiczbaZnakow(dane_.substr(pozPytania_, pozycja - pozPytania_), kod_.kodowanie);
+            kolumnaPytania_ += LiczbaZnakow(dane_.substr(pozPytania_, pozycja - pozPytania_), Kodowanie::Utf8);
         }
         pozPytania_ = pozycja;
     }
 
     std::string naUtf8(std::string_view t) const {
         std::string s;
-        DopiszJakoUtf8(s, t, kod_.kodowanie, kod_.poprawneUtf8);
+        DopiszJakoUtf8(s, t, Kodowanie::Utf8, kod_.poprawneUtf8);
         return s;
     }
 
@@ -242,8 +245,7 @@ private:
         constexpr std::size_t Maks = 40;
         if (t.size() <= Maks) return naUtf8(t);
         std::size_t n = Maks;
-        if (kod_.kodowanie == Kodowanie::Utf8)
-            while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
         return naUtf8(t.substr(0, n)) + "…";
     }
 
@@ -252,7 +254,7 @@ private:
     // will be refused), but the count goes on, so that the refusal also
     // says where the set would have ended.
     std::int16_t czytaj() {
-        CzytnikPozycji czytnik(dane_, kod_.poczatekTekstu, kod_.kodowanie == Kodowanie::Utf8);
+        CzytnikPozycji czytnik(dane_, kod_.poczatekTekstu, true);
         pozPytania_ = kod_.poczatekTekstu;
         char* const baza = s_.blok.dane() + poczatekTekstow_;
         char* cel = baza;
@@ -263,7 +265,7 @@ private:
 
         // Questions of the usual shape are read in one go where their texts
         // are copied as they are: valid UTF-8.
-        const bool kopiuj = kod_.kodowanie == Kodowanie::Utf8 && kod_.poprawneUtf8;
+        const bool kopiuj = kod_.poprawneUtf8;
         std::int16_t ilosc = 0;
         std::string_view t[PolaTekstowe + 1];
         for (;;) {
@@ -332,7 +334,7 @@ private:
             const bool zZapasem = numer > 3;
             for (int j = 0; j < PolaTekstowe; ++j) {
                 *g++ = static_cast<std::uint32_t>(cel - baza);
-                cel = ZapiszJakoUtf8(t[j], kod_.kodowanie, kod_.poprawneUtf8, cel, zZapasem);
+                cel = ZapiszJakoUtf8(t[j], kod_.poprawneUtf8, cel, zZapasem);
             }
             *p++ = static_cast<std::uint8_t>(liczba.wartosc);
         }

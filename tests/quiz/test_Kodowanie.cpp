@@ -7,6 +7,7 @@
 
 #include "Dekodowanie.h"
 #include "PolozenieW.h"
+#include "WczytajZestaw.h"
 
 using kwizor::Kodowanie;
 
@@ -25,6 +26,17 @@ TEST_P(Rozpoznawanie, Kodowania) {
     const auto r = kwizor::RozpoznajKodowanie(GetParam().dane);
     EXPECT_EQ(r.kodowanie, GetParam().kodowanie);
     EXPECT_EQ(r.poczatekTekstu, GetParam().poczatek);
+}
+
+// The load reports the encoding as it found it in the file's own bytes (not
+// the UTF-8 it turned them into): kwizor-check's warnings read those bytes
+// again by it.
+TEST_P(Rozpoznawanie, WczytanieZwracaRozpoznaneKodowanie) {
+    const auto r = kwizor::RozpoznajKodowanie(GetParam().dane);
+    const kwizor::WynikWczytania w = kwizor::WczytajZestawZDanych(GetParam().dane);
+    EXPECT_EQ(w.kodowanie, r.kodowanie);
+    EXPECT_EQ(w.poczatekTekstu, r.poczatekTekstu);
+    EXPECT_EQ(w.poprawneUtf8, r.poprawneUtf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

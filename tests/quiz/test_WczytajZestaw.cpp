@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -261,6 +262,58 @@ TEST(Wczytanie, FolderNieJestZestawem) {
     const auto w = kwizor::WczytajZestaw(fs::path(KWIZOR_DANE_TESTOWE));
     ASSERT_TRUE(w.blad.has_value());
     EXPECT_EQ(w.blad->rodzaj, RodzajBledu::NieJestPlikiem);
+}
+
+std::string Bajty(const fs::path& plik) {
+    std::ifstream we(plik, std::ios::binary);
+    return {std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>()};
+}
+
+// The bytes alone (for kwizor-check) are read with the load's own guards:
+// what the load refuses before the text is refused alike, and a file that
+// can be read gives exactly its bytes.
+TEST(Wczytanie, BajtyPlikuZTymiSamymiOdmowami) {
+    const fs::path dane = KWIZOR_DANE_TESTOWE;
+    for (const fs::path& p : {dane, dane / "nie_ma.tst", dane / "nie_ma" / "x.tst"}) {
+        SCOPED_TRACE(p.string());
+        const auto w = kwizor::WczytajZestaw(p);
+        const kwizor::BajtyPliku b = kwizor::CzytajBajtyPliku(p);
+        ASSERT_TRUE(w.blad.has_value());
+        ASSERT_TRUE(b.blad.has_value());
+        EXPECT_EQ(b.blad->rodzaj, w.blad->rodzaj);
+        EXPECT_TRUE(b.dane.empty());
+    }
+    for (const char* nazwa : {"trzy_utf16le.tst", "trzy_cp1250.tst", "pusty.tst"}) {
+        const kwizor::BajtyPliku b = kwizor::CzytajBajtyPliku(dane / nazwa);
+        EXPECT_FALSE(b.blad.has_value()) << nazwa;
+        EXPECT_EQ(b.dane, Bajty(dane / nazwa)) << nazwa;
+    }
+}
+
+// A file of /proc has no size until it is read (the system makes it then):
+// it is read to its end all the same, by the load and for its bytes alone.
+// /proc/self/limits reads the same every time in one process.
+TEST(Wczytanie, PlikBezRozmiaruCzytanyDoKonca) {
+#ifndef __linux__
+    GTEST_SKIP() << "/proc jest tylko w Linuksie";
+#else
+    const fs::path plik = "/proc/self/limits";
+    const std::string bajty = Bajty(plik);
+    ASSERT_FALSE(bajty.empty());
+    const kwizor::BajtyPliku b = kwizor::CzytajBajtyPliku(plik);
+    ASSERT_FALSE(b.blad.has_value());
+    EXPECT_EQ(b.dane, bajty);
+    const auto zPliku = kwizor::WczytajZestaw(plik);
+    const auto zBajtow = kwizor::WczytajZestawZDanych(bajty);
+    ASSERT_TRUE(zPliku.udane());
+    EXPECT_GT(zPliku.IloscPytan, 0);
+    EXPECT_EQ(zPliku.IloscPytan, zBajtow.IloscPytan);
+    EXPECT_TRUE(zPliku.pytania == zBajtow.pytania);
+    ASSERT_EQ(zPliku.pominieto.has_value(), zBajtow.pominieto.has_value());
+    if (zPliku.pominieto) {
+        EXPECT_EQ(zPliku.pominieto->miejsce, zBajtow.pominieto->miejsce);
+    }
+#endif
 }
 
 #ifdef _WIN32

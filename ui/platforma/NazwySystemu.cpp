@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "Utf8.h"
 #endif
 
 #ifdef Q_OS_WIN
@@ -60,26 +62,6 @@ namespace {
 
 constexpr char16_t PierwszyBajt = 0xDC80;  // holds byte 0x80; 0xFF goes to 0xDCFF
 
-// The length of the UTF-8 sequence at `p`, or 0 when it is not one (a stray
-// continuation byte, an overlong form, a surrogate, beyond U+10FFFF, cut off).
-int DlugoscZnaku(const unsigned char* p, std::size_t zostalo, char32_t& znak) {
-    const unsigned char b = p[0];
-    int n = 0;
-    char32_t min = 0;
-    if (b < 0x80) { znak = b; return 1; }
-    if ((b & 0xE0) == 0xC0) { n = 2; znak = b & 0x1F; min = 0x80; }
-    else if ((b & 0xF0) == 0xE0) { n = 3; znak = b & 0x0F; min = 0x800; }
-    else if ((b & 0xF8) == 0xF0) { n = 4; znak = b & 0x07; min = 0x10000; }
-    else return 0;
-    if (zostalo < static_cast<std::size_t>(n)) return 0;
-    for (int i = 1; i < n; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-        znak = (znak << 6) | (p[i] & 0x3F);
-    }
-    if (znak < min || znak > 0x10FFFF || (znak >= 0xD800 && znak <= 0xDFFF)) return 0;
-    return n;
-}
-
 DostepDoFolderu ZErrno(int e) {
     switch (e) {
     case EACCES:
@@ -105,8 +87,7 @@ QString NazwaZBajtow(std::string_view bajty) {
             *w++ = p[i++];
             continue;
         }
-        char32_t znak = 0;
-        const int n = DlugoscZnaku(p + i, bajty.size() - i, znak);
+        const auto [znak, n] = CzytajZnakUtf8(p + i, p + bajty.size());
         if (n == 0) {
             *w++ = static_cast<char16_t>(PierwszyBajt + (p[i] - 0x80));
             ++i;
@@ -118,7 +99,7 @@ QString NazwaZBajtow(std::string_view bajty) {
             *w++ = QChar::highSurrogate(znak);
             *w++ = QChar::lowSurrogate(znak);
         }
-        i += static_cast<std::size_t>(n);
+        i += n;
     }
     nazwa.truncate(w - poczatek);
     return nazwa;
@@ -142,21 +123,8 @@ std::filesystem::path SciezkaSystemu(const QString& nazwa) {
         } else if (z >= 0xD800 && z <= 0xDFFF) {
             z = 0xFFFD;
         }
-        if (z < 0x80) {
-            bajty += static_cast<char>(z);
-        } else if (z < 0x800) {
-            bajty += static_cast<char>(0xC0 | (z >> 6));
-            bajty += static_cast<char>(0x80 | (z & 0x3F));
-        } else if (z < 0x10000) {
-            bajty += static_cast<char>(0xE0 | (z >> 12));
-            bajty += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-            bajty += static_cast<char>(0x80 | (z & 0x3F));
-        } else {
-            bajty += static_cast<char>(0xF0 | (z >> 18));
-            bajty += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-            bajty += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-            bajty += static_cast<char>(0x80 | (z & 0x3F));
-        }
+        char znak[4];
+        bajty.append(znak, ZapiszZnakUtf8(z, znak));
     }
     return std::filesystem::path(std::move(bajty));
 }

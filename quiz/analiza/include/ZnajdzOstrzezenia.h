@@ -13,9 +13,11 @@ namespace kwizor {
 inline constexpr int MaksOstrzezenJednegoRodzaju = 25;
 
 // The warnings about a set file, given its bytes and what the loader made of
-// them. The items are read again, by the loader's own reader and over the
-// same questions, in a pass of the checker's own: the program's load is
-// neither slowed nor changed by it. Sorted by place.
+// those very bytes (WczytajZestawZDanych): the encoding, and where the text
+// starts, are the load's, never found again. The items are read again, by the
+// loader's own reader and over the same questions, in a pass of the
+// checker's own: the program's load is neither slowed nor changed by it.
+// Sorted by place.
 std::vector<Ostrzezenie> ZnajdzOstrzezenia(std::string_view dane, const WynikWczytania& wynik);
 
 }  // namespace kwizor
