@@ -114,8 +114,11 @@ private:
     // The UTF-8 is written into the room left before the file's bytes, from
     // as far back as the growth of the first 64 KB, taken for the whole
     // file with a margin, says it needs: pages that the writing does not
-    // reach stay untouched. If the letters outgrow that room after all,
-    // the growth of the rest is counted and the rest moved up.
+    // reach stay untouched. Written from the start of the room, it would
+    // touch all of it (kwizor-bench-pamiec, 32,767 questions: 1.29x the
+    // file's size with the sample, 1.35x from the start). If the letters
+    // outgrow that room after all, the growth of the rest is counted and
+    // the rest moved up.
     bool dekoduj() {
         char* d = s_.blok.dane();
         const std::size_t probka = std::min<std::size_t>(s_.rozmiar, 65536);
