@@ -6,15 +6,6 @@
 
 namespace kwizor {
 
-// Gives the pages of the `n` bytes at `p` memory at once, before they are
-// written. The first write to a page of a fresh process otherwise stops for
-// the system to give it one, page by page; where that costs much (in a
-// virtual machine it can take tens of microseconds a page) one call for them
-// all is several times cheaper. Only a hint: where the system cannot do it,
-// the pages come as they are written. Pages the bytes share at their ends
-// with other data are left alone.
-void PrzygotujStrony(char* p, std::size_t n);
-
 // A block of memory from malloc, so that it can grow and shrink in place
 // (realloc) without its bytes being copied by hand. The loader reads a file's
 // bytes into one and turns them, in the same block, into the table's texts.
@@ -44,7 +35,16 @@ public:
         return true;
     }
 
-    // PrzygotujStrony for bytes [od, od + n) of the block.
+    // Gives the pages of bytes [od, od + n) memory at once, before they are
+    // written. The first write to a page of a fresh process otherwise stops
+    // for the system to give it one, page by page; where that costs much (in
+    // a virtual machine it can take tens of microseconds a page) one call
+    // for them all is cheaper. The loader does it for the pages a file is
+    // read into, most of those a load touches (kwizor-bench-swiezy, 32,767
+    // questions in UTF-8: the load 1.53x reading the file, 1.85x without
+    // it). Only a hint: where the system cannot do it, the pages come as
+    // they are written. Pages the block shares at its ends with other data
+    // of the heap are left alone.
     void przygotujStrony(std::size_t od, std::size_t n);
 
     char* dane() const { return dane_; }

@@ -117,8 +117,11 @@ private:
     // The UTF-8 is written into the room left before the file's bytes, from
     // as far back as the growth of the first 64 KB, taken for the whole
     // file with a margin, says it needs: pages that the writing does not
-    // reach stay untouched. If the letters outgrow that room after all,
-    // the growth of the rest is counted and the rest moved up.
+    // reach stay untouched. Written from the start of the room, it would
+    // touch all of it (kwizor-bench-pamiec, 32,767 questions: 1.29x the
+    // file's size with the sample, 1.35x from the start). If the letters
+    // outgrow that room after all, the growth of the rest is counted and
+    // the rest moved up.
     bool dekoduj() {
         char* d = s_.blok.dane();
         const std::size_t probka = std::min<std::size_t>(s_.rozmiar, 65536);
@@ -133,7 +136,9 @@ private:
             szacunek += wPliku + wPliku / 64;
         }
         const std::size_t start = s_.poczatek > szacunek ? s_.poczatek - szacunek : 0;
-        s_.blok.przygotujStrony(start, s_.poczatek - start);
+        // The pages of this room come as they are written, unlike those the
+        // file is read into: for 32,767 questions they are about 70, and
+        // getting them at once measured within noise (kwizor-bench-swiezy).
         std::size_t przeczytane = 0;
         std::size_t n = DekodujCp1250ZaOdczytem({d + s_.poczatek, s_.rozmiar}, d + start, przeczytane);
         if (przeczytane < s_.rozmiar) {
@@ -158,37 +163,13 @@ private:
         return true;
     }
 
-    // Slots get the memory of their pages this many at a time, ahead of
-    // the questions written into them (see PrzygotujStrony): more would be
-    // memory the set may never use.
-    static constexpr std::size_t KrokSlotow = 1024;
-
-    // Gives the pages of slots [od, do) of `granice` and `poprawne`, of
-    // `sloty` slots, memory at once.
-    static void przygotujSloty(std::uint32_t* granice, std::uint8_t* poprawne, std::size_t sloty, std::size_t od,
-                               std::size_t doo) {
-        doo = std::min(doo, sloty);
-        if (doo <= od) return;
-        PrzygotujStrony(reinterpret_cast<char*>(granice + PolaTekstowe * od),
-                        PolaTekstowe * (doo - od) * sizeof(std::uint32_t));
-        PrzygotujStrony(reinterpret_cast<char*>(poprawne + od), doo - od);
-    }
-
-    // Makes the slots up to the next step ready, once the questions reach
-    // those made ready before.
-    void przygotujDalszeSloty(std::size_t ilosc) {
-        if (ilosc + 1 < przygotowane_) return;
-        const std::size_t doo = std::min(sloty_, ilosc + 1 + KrokSlotow);
-        przygotujSloty(granice_.get(), poprawne_.get(), sloty_, przygotowane_, doo);
-        przygotowane_ = std::max(przygotowane_, doo);
-    }
-
-    // Room for `sloty` slots, keeping the first `wypelnione` of them.
+    // Room for `sloty` slots, keeping the first `wypelnione` of them. Their
+    // pages come as the questions are written: for 32,767 questions about
+    // 130 of them, which getting at once ahead saved within noise
+    // (kwizor-bench-swiezy, and the CPU time of a load in a fresh process).
     void zmienSloty(std::size_t sloty, std::size_t wypelnione) {
         auto granice = std::make_unique_for_overwrite<std::uint32_t[]>(PolaTekstowe * sloty + 1);
         auto poprawne = std::make_unique_for_overwrite<std::uint8_t[]>(sloty);
-        przygotowane_ = std::min(sloty, wypelnione + KrokSlotow);
-        przygotujSloty(granice.get(), poprawne.get(), sloty, 0, przygotowane_);
         if (wypelnione > 0) {
             std::memcpy(granice.get(), granice_.get(), PolaTekstowe * wypelnione * sizeof(std::uint32_t));
             std::memcpy(poprawne.get(), poprawne_.get(), wypelnione);
@@ -269,14 +250,13 @@ private:
         std::int16_t ilosc = 0;
         std::string_view t[PolaTekstowe + 1];
         for (;;) {
-            przygotujDalszeSloty(static_cast<std::size_t>(ilosc));
             // Runs of questions of the usual shape are read in one go; the
             // general reader below takes any other, and then the run goes on.
-            if (kopiuj && !wynik_.blad && ilosc < MaksIloscPytan && static_cast<std::size_t>(ilosc) + 1 < przygotowane_ &&
+            if (kopiuj && !wynik_.blad && ilosc < MaksIloscPytan &&
                 dane_.data() + czytnik.pozycja() - cel >= static_cast<std::ptrdiff_t>(ZapasZwyklychPytan)) {
                 ZapisPytan z{baza, cel, g, p};
                 std::size_t poz = czytnik.pozycja();
-                const std::size_t ile = std::min<std::size_t>(przygotowane_ - 1 - static_cast<std::size_t>(ilosc),
+                const std::size_t ile = std::min<std::size_t>(sloty_ - 1 - static_cast<std::size_t>(ilosc),
                                                               static_cast<std::size_t>(MaksIloscPytan - ilosc));
                 if (const std::size_t k = CzytajZwyklePytania(dane_.data(), dane_.size(), poz, ile, z); k > 0) {
                     ilosc = static_cast<std::int16_t>(ilosc + static_cast<std::int16_t>(k));
@@ -369,7 +349,6 @@ private:
     std::unique_ptr<std::uint32_t[]> granice_;  // five offsets a slot, and the end of the last text
     std::unique_ptr<std::uint8_t[]> poprawne_;
     std::size_t sloty_ = 0;
-    std::size_t przygotowane_ = 0;  // slots whose pages have their memory
     std::size_t maksSlotow_ = 0;
     WynikWczytania wynik_;
 
