@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <string>
 
 #include "Kawalki.h"
 #include "Komunikaty.h"
+#include "Utf8.h"
+#include "Widoczne.h"
 
 namespace kwizor {
 
@@ -13,13 +16,41 @@ namespace {
 
 using nlohmann::ordered_json;
 
+// JSON escapes only the characters below U+0020. The others that Widoczny
+// keeps from a terminal (DEL, the C1 controls such as U+009B, a CSI on many
+// terminals, and the marks that turn the direction of text) go out as \u
+// escapes too, so that JSON printed to a terminal is as safe as the summary;
+// a JSON reader turns them back into the very same characters. They can
+// stand only inside strings, and `json` holds whole characters.
+void PiszBezpiecznie(std::ostream& wyjscie, std::string_view json) {
+    std::size_t od = 0;
+    for (std::size_t i = 0; i < json.size();) {
+        const unsigned char b = static_cast<unsigned char>(json[i]);
+        if (b < 0x7F || (b >= 0x80 && b != 0xC2 && b != 0xD8 && b != 0xE2)) {
+            ++i;
+            continue;
+        }
+        const ZnakZUtf8 z = CzytajZnakUtf8(json.substr(i));
+        const std::size_t dlugosc = z.dlugosc == 0 ? 1 : z.dlugosc;
+        if (z.dlugosc > 0 && ZnakNiewidoczny(z.kod)) {
+            wyjscie.write(json.data() + od, static_cast<std::streamsize>(i - od));
+            char kod[16];
+            std::snprintf(kod, sizeof kod, "\\u%04x", static_cast<unsigned>(z.kod));
+            wyjscie << kod;
+            od = i + dlugosc;
+        }
+        i += dlugosc;
+    }
+    wyjscie.write(json.data() + od, static_cast<std::streamsize>(json.size() - od));
+}
+
 // Writes JSON values straight to the stream, as dump(-1) would write them:
 // no spaces, bytes that are not UTF-8 replaced by U+FFFD.
 class PisarzJson {
 public:
     explicit PisarzJson(std::ostream& wyjscie)
         : wyjscie_(wyjscie),
-          serializer_(nlohmann::detail::output_adapter<char>(wyjscie), ' ', ordered_json::error_handler_t::replace) {}
+          serializer_(nlohmann::detail::output_adapter<char>(bufor_), ' ', ordered_json::error_handler_t::replace) {}
 
     PisarzJson& operator<<(const char* znaki) {
         wyjscie_ << znaki;
@@ -27,6 +58,8 @@ public:
     }
     PisarzJson& operator<<(const ordered_json& wartosc) {
         serializer_.dump(wartosc, false, false, 0);
+        PiszBezpiecznie(wyjscie_, bufor_);
+        bufor_.clear();
         return *this;
     }
     // A text of the table, escaped and written a piece at a time. A broken
@@ -37,7 +70,7 @@ public:
         PoKawalkach(tekst, [&](std::string_view czesc) {
             const std::string zapis =
                 ordered_json(std::string(czesc)).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-            wyjscie_.write(zapis.data() + 1, static_cast<std::streamsize>(zapis.size() - 2));  // without its quotes
+            PiszBezpiecznie(wyjscie_, std::string_view(zapis).substr(1, zapis.size() - 2));  // without its quotes
         });
         wyjscie_ << '"';
         return *this;
@@ -45,6 +78,7 @@ public:
 
 private:
     std::ostream& wyjscie_;
+    std::string bufor_;  // one value as the serializer wrote it, before PiszBezpiecznie
     nlohmann::detail::serializer<ordered_json> serializer_;
 };
 

@@ -6,12 +6,14 @@
 #include "Kawalki.h"
 #include "Utf8.h"
 
-namespace {
+namespace kwizor {
 
-bool Niewidoczny(char32_t z) {
-    return z < 0x20 || (z >= 0x7F && z <= 0x9F) || z == 0x200E || z == 0x200F || (z >= 0x2028 && z <= 0x202E) ||
-           (z >= 0x2066 && z <= 0x2069);
+bool ZnakNiewidoczny(char32_t z) {
+    return z < 0x20 || (z >= 0x7F && z <= 0x9F) || z == 0x061C || z == 0x200E || z == 0x200F ||
+           (z >= 0x2028 && z <= 0x202E) || (z >= 0x2066 && z <= 0x2069);
 }
+
+namespace {
 
 void DopiszKod(std::string& w, const char* wzor, unsigned wartosc) {
     char bufor[16];
@@ -25,13 +27,13 @@ std::string Widoczny(std::string_view tekst) {
     std::string w;
     w.reserve(tekst.size());
     while (!tekst.empty()) {
-        const kwizor::ZnakZUtf8 z = kwizor::CzytajZnakUtf8(tekst);
+        const ZnakZUtf8 z = CzytajZnakUtf8(tekst);
         if (z.dlugosc == 0) {
             DopiszKod(w, "\\x%02x", static_cast<unsigned char>(tekst[0]));
             tekst.remove_prefix(1);
             continue;
         }
-        if (!Niewidoczny(z.kod)) {
+        if (!ZnakNiewidoczny(z.kod)) {
             w.append(tekst.substr(0, z.dlugosc));
         } else if (z.kod == '\t') {
             w += "\\t";
@@ -52,3 +54,5 @@ std::string Widoczny(std::string_view tekst) {
 void PiszWidoczny(std::ostream& wyjscie, std::string_view tekst) {
     PoKawalkach(tekst, [&](std::string_view czesc) { wyjscie << Widoczny(czesc); });
 }
+
+}  // namespace kwizor

@@ -154,6 +154,26 @@ TEST(KwizorCheckJson, ZnakiSterujaceDajaPoprawnyJson) {
     EXPECT_EQ(p["Odp1"], "a\\\\b");
 }
 
+// Controls beyond C0 (DEL, C1 such as U+009B, a CSI on many terminals) and
+// the marks that turn the direction of text (U+061C, U+202E, U+2068) never
+// reach the terminal raw, in any form of the output; the JSON still holds
+// the very same text.
+class ZnakiNiewidoczne : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ZnakiNiewidoczne, NieDochodzaDoTerminalaSurowe) {
+    const auto w = Uruchom(std::string(GetParam()) + Tools("sterujace_unicode.tst"));
+    ASSERT_EQ(w.kod, 0) << w.wyjscie;
+    for (const char* surowy : {"\xd8\x9c", "\xc2\x9b", "\x7f", "\xe2\x80\xae", "\xe2\x81\xa8"})
+        EXPECT_EQ(w.wyjscie.find(surowy), std::string::npos) << GetParam() << ": " << w.wyjscie;
+    if (std::string(GetParam()).find("--json") == std::string::npos) return;
+    const auto wiersze = Wiersze(w.wyjscie);
+    ASSERT_EQ(wiersze.size(), 1u);
+    EXPECT_EQ(wiersze[0]["Pytania"][0]["Tresc"],
+              "Arab\xd8\x9cski, csi\xc2\x9b" "2J, del\x7f, rlo\xe2\x80\xaekoniec, fsi\xe2\x81\xa8x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tryby, ZnakiNiewidoczne, ::testing::Values("", "--pokaz ", "--json "));
+
 // A name the program cannot show as UTF-8: bytes that are not UTF-8 on
 // Linux, a lone surrogate in a Windows name.
 TEST(KwizorCheckJson, SciezkaZeZlymUtf8DajePoprawnyJson) {
