@@ -111,8 +111,10 @@ win_deps() {
 # A Wine prefix of our own, started once and kept running while the tests
 # run: with a cold wineserver Wine's background services hold a test's
 # output open and ctest waits for ever. No Mono or Gecko is offered.
+# One prefix per checkout: each step starts by stopping its prefix's Wine
+# server, which would end the tests of another checkout sharing it.
 win_wine() {
-    win_wine_prefix "$win_cache/wine"
+    win_wine_prefix "$win_cache/wine-$(printf '%s' "$root" | md5sum | cut -c1-10)"
 }
 
 win_wine_prefix() {

@@ -360,7 +360,8 @@ private slots:
                                 kwizor::OpisBledu(*wynik.blad, QDir::toNativeSeparators(plik).toStdString())));
         else
             QVERIFY2(tekst.contains(QStringLiteral("…")) &&
-                         tekst.contains(QStringLiteral("/") + QFileInfo(plik).fileName() + QStringLiteral("”")),
+                         tekst.contains(QDir::toNativeSeparators(QStringLiteral("/")) + QFileInfo(plik).fileName() +
+                                       QStringLiteral("”")),
                      qPrintable(tekst));
         QVERIFY(!tekst.contains(QChar(0x200B)));
         QCOMPARE(widoczny, tekst);
