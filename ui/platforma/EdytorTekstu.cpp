@@ -133,7 +133,8 @@ std::optional<QStringList> ArgumentyExec(const QString& exec, const QString& pli
     }
     if (wCudzyslowie) return std::nullopt;
     if (jest) slowa << slowo;
-    if (slowa.isEmpty()) return std::nullopt;
+    // The program itself is never a field code.
+    if (slowa.isEmpty() || slowa.first().startsWith('%')) return std::nullopt;
 
     QStringList argumenty;
     bool plikPodany = false;
@@ -205,17 +206,18 @@ std::optional<PolecenieProgramu> PolecenieEdytora(const QString& plik) {
     if (!QFileInfo::exists(notatnik)) notatnik = QStringLiteral("notepad.exe");
     return PolecenieProgramu{QDir::toNativeSeparators(notatnik), {QDir::toNativeSeparators(plik)}};
 #else
-    // The desktop's default for plain text first, then the others it lists
-    // for plain text, in its order: the first that is not Kwizor.
+    return PolecenieZPulpitu(plik, DomyslnyProgram(QStringLiteral("text/plain")));
+#endif
+}
+
+std::optional<PolecenieProgramu> PolecenieZPulpitu(const QString& plik, const QString& domyslny) {
     QStringList wpisy;
-    if (const QString domyslny = DomyslnyProgram(QStringLiteral("text/plain")); !domyslny.isEmpty())
-        wpisy << domyslny;
+    if (!domyslny.isEmpty()) wpisy << domyslny;
     for (const QString& wpis : ProgramyTypu(QStringLiteral("text/plain")))
         if (!wpisy.contains(wpis)) wpisy << wpis;
     for (const QString& wpis : std::as_const(wpisy))
         if (auto polecenie = PolecenieWpisu(wpis, plik)) return polecenie;
     return std::nullopt;
-#endif
 }
 
 bool OtworzWEdytorze(const QString& plik) {

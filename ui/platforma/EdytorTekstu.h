@@ -40,6 +40,12 @@ std::optional<QStringList> ArgumentyExec(const QString& exec, const QString& pli
 // terminal gets one (x-terminal-emulator -e), if the system has one.
 std::optional<PolecenieProgramu> PolecenieWpisu(const QString& wpis, const QString& plik);
 
+// The command for `plik` on a desktop whose default program for plain text
+// is the entry `domyslny` (what `xdg-mime query default text/plain` says; may
+// be empty): that entry, else the others the desktop lists for plain text, in
+// its order; the first that is not Kwizor.
+std::optional<PolecenieProgramu> PolecenieZPulpitu(const QString& plik, const QString& domyslny);
+
 // Whether a command would start Kwizor: a Kwizor entry, a program named
 // kwizor, or this very program.
 bool ToKwizor(const QString& wpis, const PolecenieProgramu& polecenie);
