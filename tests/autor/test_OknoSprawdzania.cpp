@@ -388,11 +388,11 @@ void TestOknaSprawdzania::rozpocznijTest() {
     OknoSprawdzania okno;
     QVERIFY(otworz(okno, sciezka));
     QVERIFY(QTest::qWaitForWindowActive(&okno));
-    // Alt+R: the set starts in the main window, at question 1.
-    qDebug() << QApplication::activeWindow() << QApplication::focusWidget() << okno.findChild<QPushButton*>(QStringLiteral("rozpocznij"))->isEnabled();
+    // Alt+R: the set starts in the main window, at question 1 (a button
+    // pressed by its mnemonic is seen pressed for a moment first).
     QTest::keyClick(&okno, Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(okno.oknoTestu());
     Test* test = okno.oknoTestu();
-    QVERIFY(test);
     QVERIFY(test->isVisible());
     QCOMPARE(test->findChild<QLabel*>(QStringLiteral("Pytanko"))->text(), QStringLiteral("Stolica Polski to:"));
     QCOMPARE(test->iloscPytan(), 3);

@@ -47,6 +47,7 @@ QLabel* Etykieta(QWidget* rodzic, const char* nazwa) {
     e->setWordWrap(true);
     // Reachable by Tab and readable by a screen reader, like the lists.
     e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    e->setFocusPolicy(Qt::StrongFocus);
     return e;
 }
 
