@@ -91,15 +91,15 @@ void PusteWiersze(int od, int doo, std::vector<Zmiana>& zmiany) {
 
 std::string BladZlychWierszy(const std::vector<ZlyWiersz>& zle) {
     const int n = static_cast<int>(zle.size());
-    std::string s = "Zestawu nie zapisano: ";
+    const std::string pierwszy = std::to_string(zle.front().wiersz);
+    const std::string komorki =
+        " dokładnie sześciu komórek (pytanie, cztery odpowiedzi, numer poprawnej odpowiedzi), a ";
     if (n == 1)
-        s += "wiersz " + std::to_string(zle.front().wiersz) + " nie ma";
-    else
-        s += Liczba(n, "wiersz", "wiersze", "wierszy") + " (pierwszy to wiersz " +
-             std::to_string(zle.front().wiersz) + ")" + std::string(Odmiana(n, " nie ma", " nie mają", " nie ma"));
-    s += " sześciu komórek: pytania, czterech odpowiedzi i numeru poprawnej odpowiedzi. "
-         "Brakujących pozycji nie da się zgadnąć. Popraw te wiersze w arkuszu albo pomiń je.";
-    return s;
+        return "Wiersz " + pierwszy + " nie ma" + komorki +
+               "pytania nie da się z niego ułożyć bez zgadywania. Popraw ten wiersz w arkuszu albo go pomiń.";
+    return Liczba(n, "wiersz", "wiersze", "wierszy") + " (pierwszy to wiersz " + pierwszy + ")" +
+           std::string(Odmiana(n, " nie ma", " nie mają", " nie ma")) + komorki +
+           "pytań nie da się z nich ułożyć bez zgadywania. Popraw te wiersze w arkuszu albo je pomiń.";
 }
 
 }  // namespace
@@ -168,7 +168,7 @@ WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
         return w;
     }
     if (w.pytania == 0) {
-        w.blad = "Zestawu nie zapisano: w arkuszu nie ma ani jednego pytania, czyli wiersza z sześcioma komórkami.";
+        w.blad = "W arkuszu nie ma ani jednego pytania, czyli wiersza z sześcioma komórkami.";
         return w;
     }
     w.zestaw = pisarz.zakoncz(w.kodowanie);
