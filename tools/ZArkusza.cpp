@@ -10,6 +10,7 @@
 #include "ArgumentyUtf8.h"
 #include "Komunikaty.h"
 #include "Odmiana.h"
+#include "RaportArkusza.h"
 #include "SprawdzPlik.h"
 #include "Widoczne.h"
 #include "WierszeOstrzezen.h"
@@ -43,29 +44,10 @@ std::string Cel(std::string_view arkusz, std::string_view cel) {
     return s;
 }
 
-std::string OpisArkusza(const kwizor::OpisArkusza& a) {
-    std::string s = "arkusz rozdzielany: " + std::string(NazwaSeparatora(a.separator)) + ", kodowanie " +
-                    std::string(NazwaKodowania(a.kodowanie));
-    if (a.naglowek) s += ", z wierszem nagłówka";
-    return s;
-}
-
 // The changes and the rows without six cells, in row order.
 void WypiszZmiany(std::string_view arkusz, const WynikZamiany& w, bool pominiete, std::ostream& wyjscie) {
-    struct Wiersz {
-        int wiersz, kolumna;
-        std::string tekst;
-    };
-    std::vector<Wiersz> wiersze;
-    wiersze.reserve(w.zmiany.size() + w.zleWiersze.size());
-    for (const Zmiana& z : w.zmiany) wiersze.push_back({z.wiersz, z.kolumna, MiejsceWArkuszu(z.wiersz, z.kolumna) + ": " + z.opis});
-    for (const ZlyWiersz& z : w.zleWiersze)
-        wiersze.push_back({z.wiersz, 0, OpisZlegoWiersza(z) + (pominiete ? ": pominięto go" : "")});
-    std::stable_sort(wiersze.begin(), wiersze.end(), [](const Wiersz& a, const Wiersz& b) {
-        return a.wiersz != b.wiersz ? a.wiersz < b.wiersz : a.kolumna < b.kolumna;
-    });
     const std::string nazwa = Widoczny(arkusz);
-    for (const Wiersz& z : wiersze) wyjscie << nazwa << ": " << Widoczny(z.tekst) << '\n';
+    for (const std::string& z : WierszeZmian(w, pominiete)) wyjscie << nazwa << ": " << Widoczny(z) << '\n';
 }
 
 bool Zamien(std::string_view arkusz, const std::string& cel, const Opcje& opcje,
@@ -88,7 +70,7 @@ bool Zamien(std::string_view arkusz, const std::string& cel, const Opcje& opcje,
     WynikZamiany w = ZamienArkusz(bajty.dane, {opcje.pomijajZleWiersze});
     bajty = {};
 
-    if (w.arkusz) wyjscie << nazwa << ": " << OpisArkusza(*w.arkusz) << ".\n";
+    if (w.arkusz) wyjscie << nazwa << ": " << OpisArkuszaSlowami(*w.arkusz) << ".\n";
     WypiszZmiany(arkusz, w, opcje.pomijajZleWiersze, wyjscie);
     if (!w.udane()) {
         std::string dlaczego = Widoczny(*w.blad);

@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -29,7 +31,9 @@
 #include "Podsumowanie.h"
 #include "SprawdzanieWTle.h"
 #include "Test.h"
+#include "RaportArkusza.h"
 #include "WczytajZestaw.h"
+#include "ZamienArkusz.h"
 #include "ZnajdzOstrzezenia.h"
 
 using namespace kwizor;
@@ -116,6 +120,7 @@ private slots:
     void klawiaturaICzytnik();
     void rozpocznijTest();
     void innyPlik();
+    void zArkusza();
     void zrzuty();
 
 private:
@@ -432,6 +437,68 @@ void TestOknaSprawdzania::innyPlik() {
     Zapisz(pierwszy, ZPustymWierszem);
     QTest::qWait(200);
     QCOMPARE(okno.plik(), drugi);
+}
+
+void TestOknaSprawdzania::zArkusza() {
+    // A Polish Excel's CSV: semicolons, a header row, a quote written twice
+    // inside a cell, a short row.
+    const QByteArray dane = "Pytanie;Odpowiedź 1;Odpowiedź 2;Odpowiedź 3;Odpowiedź 4;Poprawna\r\n"
+                            "Stolica Polski to:;Kraków;Warszawa;Gdańsk;Poznań;2\r\n"
+                            "\"Kto napisał \"\"Pana Tadeusza\"\"?\";Mickiewicz;Słowacki;Prus;Sienkiewicz;1\r\n"
+                            "Krótki wiersz;a;b\r\n";
+    const QString arkusz = plik(QStringLiteral("z arkusza.csv"));
+    const QString cel = plik(QStringLiteral("z arkusza.tst"));
+    Zapisz(arkusz, dane);
+    OknoSprawdzania okno;
+    QVERIFY(otworz(okno, arkusz));
+    QVERIFY(okno.findChild<QWidget*>(QStringLiteral("arkusz"))->isVisible());
+    QVERIFY(Tekst(okno, "arkusz").contains(QStringLiteral("arkusz rozdzielany: średniki")));
+    auto* zapisz = okno.findChild<QPushButton*>(QStringLiteral("zapiszZestaw"));
+    QVERIFY(zapisz->isVisible());
+
+    // The short row is reported; the author skips it; the standard save
+    // dialog names the set after the sheet.
+    QString pytanie, podpowiedz;
+    QTimer zegar;
+    zegar.setInterval(10);
+    connect(&zegar, &QTimer::timeout, this, [&] {
+        QWidget* modalne = QApplication::activeModalWidget();
+        if (auto* komunikat = qobject_cast<QMessageBox*>(modalne)) {
+            pytanie = komunikat->text();
+            for (QAbstractButton* b : komunikat->buttons())
+                if (b->text() == QStringLiteral("&Pomiń te wiersze")) b->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modalne)) {
+            zegar.stop();
+            podpowiedz = dialog->selectedFiles().value(0);
+            dialog->selectFile(cel);
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    zegar.start();
+    QSignalSpy pokazano(&okno, &OknoSprawdzania::pokazano);
+    zapisz->click();
+    QVERIFY2(pytanie.contains(QString::fromStdString(OpisZlegoWiersza({4, 3}))), qPrintable(pytanie));
+    QCOMPARE(QFileInfo(podpowiedz).fileName(), QStringLiteral("z arkusza.tst"));
+
+    // Checked at once: the rows' texts, the quote changed and listed.
+    QCOMPARE(okno.plik(), cel);
+    QVERIFY(pokazano.wait(Czekaj) || !pokazano.isEmpty());
+    QVERIFY(okno.pokazany()->sprawdzenie.wynik.udane());
+    const Pytania& p = okno.pokazany()->sprawdzenie.wynik.pytania;
+    QCOMPARE(okno.pokazany()->sprawdzenie.wynik.IloscPytan, 2);
+    QCOMPARE(QString::fromUtf8(p[1].Tresc), QStringLiteral("Stolica Polski to:"));
+    QCOMPARE(QString::fromUtf8(p[2].Tresc), QStringLiteral("Kto napisał „Pana Tadeusza”?"));
+    QCOMPARE(p[2].Poprawna, 1);
+    QVERIFY(!okno.findChild<QWidget*>(QStringLiteral("arkusz"))->isVisible());
+    const auto* zmiany = okno.findChild<QListWidget*>(QStringLiteral("zmiany"));
+    QStringList pokazane;
+    for (int i = 0; i < zmiany->count(); ++i) pokazane << zmiany->item(i)->text();
+    QStringList oczekiwane;
+    for (const std::string& z : WierszeZmian(ZamienArkusz(dane.toStdString(), {true}), true))
+        oczekiwane << QString::fromStdString(z);
+    QCOMPARE(pokazane, oczekiwane);
+    QVERIFY(pokazane.join('\n').contains(QStringLiteral("pominięto go")));
+    QVERIFY(zmiany->isVisible());
 }
 
 void TestOknaSprawdzania::zrzuty() {

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -22,11 +23,13 @@
 
 #include "Aplikacja.h"
 #include "EdytorTekstu.h"
+#include "Komunikaty.h"
 #include "ModelPytan.h"
 #include "NazwySystemu.h"
 #include "ObserwatorPliku.h"
 #include "Okno.h"
 #include "Podsumowanie.h"
+#include "RaportArkusza.h"
 #include "RysowaniePytania.h"
 #include "SciezkaPliku.h"
 #include "SprawdzanieWTle.h"
@@ -35,6 +38,8 @@
 #include "TekstyAutora.h"
 #include "Widoczne.h"
 #include "WierszeOstrzezen.h"
+#include "ZamienArkusz.h"
+#include "ZapiszPlik.h"
 
 namespace kwizor {
 
@@ -134,6 +139,19 @@ void OknoSprawdzania::utworzKontrolki() {
     ukladOdmowy->addWidget(odmowaTekst_, 1);
     uklad->addWidget(odmowa_);
 
+    arkusz_ = Etykieta(this, "arkusz");
+    uklad->addWidget(arkusz_);
+    naglowekZmian_ = new QLabel(QStringLiteral("Zmiany przy zamianie arkusza na zestaw:"), this);
+    naglowekZmian_->setObjectName(QStringLiteral("naglowekZmian"));
+    zmiany_ = new QListWidget(this);
+    zmiany_->setObjectName(QStringLiteral("zmiany"));
+    zmiany_->setAccessibleName(QStringLiteral("Zmiany przy zamianie arkusza na zestaw"));
+    zmiany_->setWordWrap(true);
+    zmiany_->setMaximumHeight(6 * fontMetrics().lineSpacing() + 8);
+    naglowekZmian_->setBuddy(zmiany_);
+    uklad->addWidget(naglowekZmian_);
+    uklad->addWidget(zmiany_);
+
     podzial_ = new QSplitter(Qt::Vertical, this);
     podzial_->setChildrenCollapsible(false);
 
@@ -193,7 +211,9 @@ void OknoSprawdzania::utworzKontrolki() {
     rozpocznij_->setObjectName(QStringLiteral("rozpocznij"));
     inny_ = new QPushButton(QStringLiteral("&Sprawdź inny plik…"), this);
     inny_->setObjectName(QStringLiteral("inny"));
-    for (QPushButton* p : {edytor_, rozpocznij_, inny_}) {
+    zapiszZestaw_ = new QPushButton(QStringLiteral("Zapisz &jako zestaw…"), this);
+    zapiszZestaw_->setObjectName(QStringLiteral("zapiszZestaw"));
+    for (QPushButton* p : {zapiszZestaw_, edytor_, rozpocznij_, inny_}) {
         p->setAutoDefault(false);
         przyciski->addWidget(p);
     }
@@ -203,6 +223,7 @@ void OknoSprawdzania::utworzKontrolki() {
     connect(edytor_, &QPushButton::clicked, this, &OknoSprawdzania::otworzWEdytorze);
     connect(rozpocznij_, &QPushButton::clicked, this, &OknoSprawdzania::rozpocznijTest);
     connect(inny_, &QPushButton::clicked, this, &OknoSprawdzania::sprawdzInnyPlik);
+    connect(zapiszZestaw_, &QPushButton::clicked, this, &OknoSprawdzania::zapiszJakoZestaw);
     connect(ostrzezenia_, &QTreeWidget::currentItemChanged, this, &OknoSprawdzania::doPytaniaOstrzezenia);
 
     // The lists first, then the buttons; the summary's texts are in the
@@ -210,9 +231,12 @@ void OknoSprawdzania::utworzKontrolki() {
     setTabOrder(plikEtykieta_, stan_);
     setTabOrder(stan_, podsumowanie_);
     setTabOrder(podsumowanie_, odmowaTekst_);
-    setTabOrder(odmowaTekst_, ostrzezenia_);
+    setTabOrder(odmowaTekst_, arkusz_);
+    setTabOrder(arkusz_, zmiany_);
+    setTabOrder(zmiany_, ostrzezenia_);
     setTabOrder(ostrzezenia_, pytania_);
-    setTabOrder(pytania_, edytor_);
+    setTabOrder(pytania_, zapiszZestaw_);
+    setTabOrder(zapiszZestaw_, edytor_);
     setTabOrder(edytor_, rozpocznij_);
     setTabOrder(rozpocznij_, inny_);
 
@@ -233,6 +257,11 @@ void OknoSprawdzania::sprawdz(const QString& plik) {
     podsumowanie_->clear();
     podsumowanie_->setVisible(false);
     odmowa_->setVisible(false);
+    arkusz_->setVisible(false);
+    zapiszZestaw_->setVisible(false);
+    naglowekZmian_->setVisible(false);
+    zmiany_->clear();
+    zmiany_->setVisible(false);
     ostrzezenia_->clear();
     naglowekOstrzezen_->setText(QStringLiteral("Ostr&zeżenia"));
     model_->ustaw(nullptr, 0);
@@ -257,6 +286,12 @@ void OknoSprawdzania::pokaz(std::shared_ptr<const SprawdzonyPlik> wynik) {
     stan_->setText(QStringLiteral("Sprawdzono o %1. Okno sprawdzi plik znowu po każdym zapisie.")
                        .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     pokazPodsumowanie(w);
+    if (w.arkusz)
+        arkusz_->setText(QStringLiteral("Ten plik to tekst zapisany z arkusza kalkulacyjnego (%1), nie zestaw pytań. "
+                                        "„Zapisz jako zestaw…” zamieni go na zestaw.")
+                             .arg(Utf8(OpisArkuszaSlowami(*w.arkusz))));
+    arkusz_->setVisible(w.arkusz.has_value());
+    zapiszZestaw_->setVisible(w.arkusz.has_value());
     pokazOstrzezenia(w);
     pokazPytania(w);
     rozpocznij_->setEnabled(w.sprawdzenie.wynik.udane());
@@ -380,6 +415,74 @@ void OknoSprawdzania::rozpocznijTest() {
     test_->raise();
     test_->activateWindow();
     test_->WczytajIRozpocznij(plik_);
+}
+
+void OknoSprawdzania::zapiszJakoZestaw() {
+    if (plik_.isEmpty()) return;
+    const auto blad = [this](const QString& tytul, const QString& tekst) {
+        QMessageBox okno(QMessageBox::Warning, tytul, {}, QMessageBox::Ok, this);
+        okno.setObjectName(QStringLiteral("bladZamiany"));
+        UstawTekstKomunikatu(okno, tekst);
+        PokazModalnie(okno);
+    };
+    BajtyPliku bajty = CzytajBajtyPliku(SciezkaSystemu(plik_));
+    if (bajty.blad) {
+        blad(QStringLiteral("Nie można zamienić arkusza"), Utf8(OpisBledu(*bajty.blad, nazwaDoPokazania().toStdString())));
+        return;
+    }
+    WynikZamiany zamiana = ZamienArkusz(bajty.dane);
+    bool pominiete = false;
+    if (!zamiana.udane() && !zamiana.zleWiersze.empty()) {
+        // A row without six cells is never made into a question: the author
+        // fixes it, or leaves such rows out.
+        QStringList wiersze;
+        for (const ZlyWiersz& z : zamiana.zleWiersze) wiersze << Utf8(OpisZlegoWiersza(z));
+        QMessageBox pytanie(QMessageBox::Question, QStringLiteral("Wiersze bez sześciu komórek"), {},
+                            QMessageBox::NoButton, this);
+        pytanie.setObjectName(QStringLiteral("zleWiersze"));
+        UstawTekstKomunikatu(pytanie, Utf8(*zamiana.blad) + QStringLiteral("\n\n") + wiersze.join('\n') +
+                                          QStringLiteral("\n\nPominąć te wiersze i zapisać zestaw z pozostałych?"));
+        QPushButton* pomin = pytanie.addButton(QStringLiteral("&Pomiń te wiersze"), QMessageBox::AcceptRole);
+        pytanie.addButton(QStringLiteral("&Anuluj"), QMessageBox::RejectRole);
+        pytanie.setDefaultButton(pomin);
+        PokazModalnie(pytanie);
+        if (pytanie.clickedButton() != pomin) return;
+        pominiete = true;
+        zamiana = ZamienArkusz(bajty.dane, {true});
+    }
+    bajty = {};
+    if (!zamiana.udane()) {
+        blad(QStringLiteral("Nie można zamienić arkusza"), Utf8(*zamiana.blad));
+        return;
+    }
+    const QFileInfo arkusz(plik_);
+    const QString cel = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Zapisz jako zestaw"),
+        QDir(arkusz.absolutePath()).filePath(arkusz.completeBaseName() + QStringLiteral(".tst")),
+        QStringLiteral("Zestawy pytań (*.tst)"));
+    if (cel.isEmpty()) return;
+    // The dialog has asked before replacing a file.
+    if (const auto bladZapisu = ZapiszPlik(SciezkaSystemu(cel), zamiana.zestaw, true)) {
+        blad(QStringLiteral("Nie można zapisać zestawu"),
+             QStringLiteral("Nie można zapisać pliku „%1”: %2.")
+                 .arg(QDir::toNativeSeparators(NazwaDoPokazania(cel)), Utf8(bladZapisu->opis)));
+        return;
+    }
+    // The new set is checked at once, here; the changes stay in view.
+    const std::vector<std::string> zmiany = WierszeZmian(zamiana, pominiete);
+    sprawdz(cel);
+    for (const std::string& z : zmiany) {
+        auto* wiersz = new QListWidgetItem(Utf8(Widoczny(z)), zmiany_);
+        wiersz->setToolTip(wiersz->text());
+        wiersz->setData(Qt::AccessibleTextRole, wiersz->text());
+    }
+    naglowekZmian_->setText(zmiany.empty()
+                                ? QStringLiteral("Zestaw zapisano z arkusza „%1” bez zmian w tekstach.")
+                                      .arg(NazwaDoPokazania(arkusz.fileName()))
+                                : QStringLiteral("Zestaw zapisano z arkusza „%1”; &zmiany przy zamianie:")
+                                      .arg(NazwaDoPokazania(arkusz.fileName())));
+    naglowekZmian_->setVisible(true);
+    zmiany_->setVisible(!zmiany.empty());
 }
 
 void OknoSprawdzania::sprawdzInnyPlik() {

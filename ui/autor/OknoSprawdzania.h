@@ -8,6 +8,7 @@
 
 class QFrame;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QSplitter;
 class QTreeView;
@@ -35,7 +36,9 @@ struct SprawdzonyPlik;
 // Object names, for tests and accessibility tools: "plik", "stan",
 // "podsumowanie", "odmowa" (the frame of a refusal) with "odmowaTekst",
 // "ostrzezenia" (a row a warning: line, column, question, description),
-// "pytania" (a row a question), the buttons "edytor", "rozpocznij", "inny".
+// "pytania" (a row a question), the buttons "edytor", "rozpocznij", "inny";
+// for a spreadsheet's export "arkusz" (what it is) and the button
+// "zapiszZestaw", and after a conversion "zmiany" (a row a change).
 class OknoSprawdzania : public QWidget {
     Q_OBJECT
 
@@ -60,6 +63,9 @@ public slots:
     void otworzWEdytorze();
     void rozpocznijTest();
     void sprawdzInnyPlik();
+    // For a spreadsheet's export: writes it as a set where the author
+    // chooses, and checks the set at once.
+    void zapiszJakoZestaw();
 
 signals:
     // A check's result is on screen.
@@ -89,6 +95,9 @@ private:
     QLabel* podsumowanie_ = nullptr;
     QFrame* odmowa_ = nullptr;
     QLabel* odmowaTekst_ = nullptr;
+    QLabel* arkusz_ = nullptr;
+    QLabel* naglowekZmian_ = nullptr;
+    QListWidget* zmiany_ = nullptr;
     QLabel* naglowekOstrzezen_ = nullptr;
     QTreeWidget* ostrzezenia_ = nullptr;
     QLabel* naglowekPytan_ = nullptr;
@@ -98,6 +107,7 @@ private:
     QPushButton* edytor_ = nullptr;
     QPushButton* rozpocznij_ = nullptr;
     QPushButton* inny_ = nullptr;
+    QPushButton* zapiszZestaw_ = nullptr;
 };
 
 }  // namespace kwizor

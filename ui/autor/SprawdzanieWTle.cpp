@@ -28,7 +28,9 @@ std::uint64_t SprawdzanieWTle::sprawdz(const QString& plik) {
         auto wynik = std::make_shared<SprawdzonyPlik>();
         wynik->plik = plik;
         wynik->pokolenie = numer;
-        wynik->sprawdzenie = SprawdzZestaw(CzytajBajtyPliku(SciezkaSystemu(plik)));
+        BajtyPliku bajty = CzytajBajtyPliku(SciezkaSystemu(plik));
+        if (!bajty.blad) wynik->arkusz = RozpoznajArkusz(bajty.dane);
+        wynik->sprawdzenie = SprawdzZestaw(std::move(bajty));
         if (najnowsze->load() != numer) return;
         // Into the window's thread; dropped there if a newer check was asked
         // for meanwhile. The destructor waits for this task, so `this` is

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Sprawdzenie.h"
+#include "ZamienArkusz.h"
 
 namespace kwizor {
 
@@ -17,6 +18,7 @@ struct SprawdzonyPlik {
     QString plik;               // the name checked, in the form NazwySystemu.h tells
     std::uint64_t pokolenie = 0;
     Sprawdzenie sprawdzenie;
+    std::optional<OpisArkusza> arkusz;  // the file is a spreadsheet's export, not a set
 };
 
 // Checks set files away from the window's thread, so that a large set never
