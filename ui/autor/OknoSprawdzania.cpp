@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTime>
 #include <QTimer>
 #include <QTreeView>
@@ -79,6 +80,26 @@ protected:
 private:
     QAbstractItemView* widok_;
     QTimer zegar_;
+};
+
+// A warning's description wraps in its column: the row is as tall as the
+// wrapped text, so no description is cut short.
+class ZawijanyOpis : public QStyledItemDelegate {
+public:
+    explicit ZawijanyOpis(QTreeView* widok) : QStyledItemDelegate(widok), widok_(widok) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override {
+        QSize rozmiar = QStyledItemDelegate::sizeHint(opcje, indeks);
+        const int margines = 2 * (widok_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widok_) + 1);
+        const int szerokosc = std::max(40, widok_->header()->sectionSize(indeks.column()) - margines);
+        const QRect tekst = opcje.fontMetrics.boundingRect(QRect(0, 0, szerokosc, 1 << 20), Qt::TextWordWrap,
+                                                           indeks.data().toString());
+        rozmiar.setHeight(std::max(rozmiar.height(), tekst.height() + 4));
+        return rozmiar;
+    }
+
+private:
+    QTreeView* widok_;
 };
 
 QString TekstWierszaOstrzezenia(const Ostrzezenie& o, const QString& opis) {
@@ -169,6 +190,8 @@ void OknoSprawdzania::utworzKontrolki() {
     ostrzezenia_->setUniformRowHeights(false);
     ostrzezenia_->setWordWrap(true);
     ostrzezenia_->setAllColumnsShowFocus(true);
+    ostrzezenia_->setTextElideMode(Qt::ElideNone);
+    ostrzezenia_->setItemDelegateForColumn(3, new ZawijanyOpis(ostrzezenia_));
     ostrzezenia_->setSelectionMode(QAbstractItemView::SingleSelection);
     ostrzezenia_->header()->setStretchLastSection(true);
     for (int k = 0; k < 3; ++k) ostrzezenia_->header()->setSectionResizeMode(k, QHeaderView::ResizeToContents);
@@ -240,6 +263,8 @@ void OknoSprawdzania::utworzKontrolki() {
     setTabOrder(edytor_, rozpocznij_);
     setTabOrder(rozpocznij_, inny_);
 
+    // The keyboard starts on the warnings, where the work is.
+    ostrzezenia_->setFocus();
     resize(900, 720);
 }
 
