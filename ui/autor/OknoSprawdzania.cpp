@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "Aplikacja.h"
 #include "EdytorTekstu.h"
 #include "Komunikaty.h"

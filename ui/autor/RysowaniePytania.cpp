@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ModelPytan.h"
 #include "TekstyAutora.h"
