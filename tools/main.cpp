@@ -10,7 +10,6 @@
 #include "KonsolaWUtf8.h"
 #include "Opcje.h"
 #include "SprawdzPlik.h"
-#include "ZArkusza.h"
 
 int main(int argc, char** argv) {
     using namespace kwizor;
@@ -27,11 +26,6 @@ int main(int argc, char** argv) {
     case Opcje::Akcja::ZleWywolanie:
         std::cerr << "kwizor-check: " << opcje.blad << "\n" << Uzycie;
         return 2;
-    case Opcje::Akcja::ZArkusza: {
-        const int kod = ZamienArkusze(opcje, std::cout, std::cerr);
-        std::cout.flush();
-        return std::cout ? kod : 2;
-    }
     case Opcje::Akcja::Sprawdz:
         break;
     }

@@ -265,7 +265,7 @@ void Test::Form_Unload() {
         wybor_->close();
         delete wybor_.data();
     }
-    if (!proba_) QCoreApplication::exit(0);
+    QCoreApplication::exit(0);
 }
 
 }  // namespace kwizor
