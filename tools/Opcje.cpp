@@ -6,20 +6,23 @@ namespace kwizor {
 
 const std::string_view Uzycie =
     "Użycie: kwizor-check [--json | --pokaz] [--] PLIK...\n"
-    "Sprawdza pliki zestawów pytań (.tst) i mówi, co wczyta z nich Kwizor, a czego program\n"
-    "sam nie powie: puste wiersze, brakujące cudzysłowy, średniki zamiast przecinków i inne\n"
-    "potknięcia, każde jako wiersz PLIK:WIERSZ:KOLUMNA: ostrzeżenie: ... (pytanie N).\n"
+    "Sprawdza pliki zestawów pytań (.tst): mówi, co wczyta z nich Kwizor, i ostrzega o tym,\n"
+    "czego program sam nie powie: o pustych wierszach, brakujących cudzysłowach, średnikach\n"
+    "zamiast przecinków i innych potknięciach. Każde ostrzeżenie to jeden wiersz:\n"
+    "  PLIK:WIERSZ:KOLUMNA: ostrzeżenie (pytanie nr N): co jest nie tak. Poprawka: co zrobić.\n"
+    "Pytanie to sześć pozycji; pozycja = treść pytania, jedna odpowiedź albo numer\n"
+    "poprawnej odpowiedzi.\n"
     "\n"
     "Opcje:\n"
     "  --json       jeden obiekt JSON na plik, w osobnym wierszu (z kluczem \"ostrzezenia\")\n"
     "  --pokaz      do korekty: każde wczytane pytanie z czterema odpowiedziami, poprawna\n"
     "               oznaczona, a pod pytaniem jego ostrzeżenia\n"
-    "  -h, --help   ten opis\n"
+    "  -h, --help   ten opis użycia\n"
     "  --version    wersja programu\n"
-    "  --          dalej same pliki, także takie, których nazwa zaczyna się od „-”\n"
+    "  --           dalej same pliki, także takie, których nazwa zaczyna się od „-”\n"
     "\n"
-    "Kod wyjścia: 0 - każdy zestaw da się rozpocząć (ostrzeżenia go nie zmieniają),\n"
-    "1 - program odrzuci któryś zestaw, 2 - złe wywołanie.\n"
+    "Kod wyjścia: 0 – każdy zestaw da się rozpocząć (ostrzeżenia tego nie zmieniają),\n"
+    "1 – program odrzuci któryś zestaw, 2 – złe wywołanie.\n"
     "Więcej: man kwizor-check, man 5 kwizor-zestaw.\n";
 
 std::string Wersja() { return std::string("kwizor-check (Kwizor) ") + KWIZOR_WERSJA + "\n"; }

@@ -22,19 +22,21 @@ std::string Podsumowanie(std::string_view plik, const kwizor::WynikWczytania& wy
         s += '\n';
         return s;
     }
-    s += LiczbaPytan(wynik.IloscPytan) + ", kodowanie " + std::string(kwizor::NazwaKodowania(wynik.kodowanie)) + ".\n";
+    s += LiczbaPytan(wynik.IloscPytan) + ", kodowanie " + std::string(kwizor::NazwaKodowaniaWTekscie(wynik.kodowanie)) +
+         ".\n";
 
     std::string bezOdpowiedzi;
-    int ileBez = 0;
     for (int i = 1; i <= wynik.IloscPytan; ++i) {
         const int p = wynik.pytania[static_cast<std::size_t>(i)].Poprawna;
         if (p >= 1 && p <= 4) continue;
-        if (ileBez++ > 0) bezOdpowiedzi += ", ";
-        bezOdpowiedzi += std::to_string(i) + " (" + std::to_string(p) + ")";
+        bezOdpowiedzi += bezOdpowiedzi.empty() ? "nr " : ", nr ";
+        bezOdpowiedzi += std::to_string(i);
+        bezOdpowiedzi += " (numer ";
+        bezOdpowiedzi += std::to_string(p);
+        bezOdpowiedzi += ')';
     }
-    if (ileBez > 0)
-        s += "  Bez poprawnej odpowiedzi (numer spoza 1..4), żaden przycisk nie da punktu: pytania nr " +
-             bezOdpowiedzi + ".\n";
+    if (!bezOdpowiedzi.empty())
+        s += "  Pytania bez poprawnej odpowiedzi (żaden przycisk nie da punktu): " + bezOdpowiedzi + ".\n";
 
     if (const auto& p = wynik.pominieto) {
         s += "  " + OpisPominiecia(*p, Widoczny(p->tekst), FormaPominiecia::WPodsumowaniu) + "\n";

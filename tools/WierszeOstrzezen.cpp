@@ -33,12 +33,16 @@ std::string WidocznyOpisBledu(const kwizor::BladWczytania& blad, std::string_vie
 }
 
 std::string WierszOstrzezenia(std::string_view plik, const kwizor::Ostrzezenie& o) {
-    std::string s = Poczatek(plik, o.miejsce) + "ostrzeżenie: " + Widoczny(o.opis);
+    // The question's number has its place before the text, which may well
+    // end in a bracket of its own.
+    std::string s = Poczatek(plik, o.miejsce) + "ostrzeżenie";
     if (o.pytanie > 0) {
-        s += " (pytanie ";
+        s += " (pytanie nr ";
         s += std::to_string(o.pytanie);
         s += ')';
     }
+    s += ": ";
+    s += Widoczny(o.opis);
     return s + "\n";
 }
 
@@ -49,9 +53,11 @@ std::string WierszBledu(std::string_view plik, const kwizor::BladWczytania& blad
     const bool separator = std::any_of(ostrzezenia.begin(), ostrzezenia.end(), [](const kwizor::Ostrzezenie& o) {
         return o.rodzaj == kwizor::RodzajOstrzezenia::InnySeparator;
     });
-    if (separator)
-        s += " Wiersze pliku nie mają przecinków, a pozycje rozdzielają w nich średniki albo tabulatory: "
-             "zapisz plik z przecinkami.";
+    if (separator) {
+        s += " Pozycje rozdzielają w nim średniki albo tabulatory, a nie przecinki. Poprawka: ";
+        s += kwizor::Poprawka(kwizor::RodzajOstrzezenia::InnySeparator);
+        s += '.';
+    }
     return s + "\n";
 }
 
