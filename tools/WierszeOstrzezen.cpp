@@ -54,7 +54,7 @@ std::string WierszBledu(std::string_view plik, const kwizor::BladWczytania& blad
         return o.rodzaj == kwizor::RodzajOstrzezenia::InnySeparator;
     });
     if (separator) {
-        s += " Pozycje rozdzielają w nim średniki albo tabulatory, a nie przecinki. Poprawka: ";
+        s += " W tym pliku pozycje rozdzielają średniki albo tabulatory, a nie przecinki. Poprawka: ";
         s += kwizor::Poprawka(kwizor::RodzajOstrzezenia::InnySeparator);
         s += '.';
     }
