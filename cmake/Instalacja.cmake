@@ -25,7 +25,11 @@ install(FILES ${kwizor_zestawy} DESTINATION "${KWIZOR_FOLDER_ZESTAWOW}")
 
 if(NOT WIN32)
     set(zasoby "${PROJECT_SOURCE_DIR}/resources")
-    install(FILES "${zasoby}/${KWIZOR_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    # The author's window has an entry of its own, for "Open with": its name
+    # sorts after the main entry's, which a desktop with no choice of its own
+    # takes as the default for question sets.
+    install(FILES "${zasoby}/${KWIZOR_ID}.desktop" "${zasoby}/${KWIZOR_ID}Sprawdzanie.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
     install(FILES "${zasoby}/${KWIZOR_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
     install(FILES "${zasoby}/${KWIZOR_ID}.mime.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
         RENAME "${KWIZOR_ID}.xml")

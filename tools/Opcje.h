@@ -13,15 +13,27 @@ enum class Tryb {
     Pokaz,         // every question as a reader sees it, warnings under it
 };
 
+// Spreadsheets to be written as sets, and where: a file, or a folder that
+// takes each as NAME.tst.
+struct GrupaArkuszy {
+    std::vector<std::string> arkusze;
+    std::string cel;
+};
+
 struct Opcje {
-    enum class Akcja { Sprawdz, Pomoc, Wersja, ZleWywolanie } akcja = Akcja::Sprawdz;
+    enum class Akcja { Sprawdz, ZArkusza, Pomoc, Wersja, ZleWywolanie } akcja = Akcja::Sprawdz;
     Tryb tryb = Tryb::Podsumowanie;
     std::vector<std::string> pliki;
+    std::vector<GrupaArkuszy> arkusze;  // for ZArkusza
+    bool pomijajZleWiersze = false;     // --pomin-zle-wiersze
+    bool nadpisz = false;               // --nadpisz
     std::string blad;  // for ZleWywolanie: what was wrong, in Polish
 };
 
 // Reads the command line (UTF-8, the program's name first). "--" ends the
-// options; "-" alone is a file name.
+// options; "-" alone is a file name. With --z-arkusza the files are
+// spreadsheets, and each "-o CEL" takes those named before it, back to the
+// previous -o; those after the last -o go to it as well.
 Opcje CzytajOpcje(const std::vector<std::string>& argumenty);
 
 // The usage text, in Polish, with every option.

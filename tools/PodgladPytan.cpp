@@ -1,5 +1,6 @@
 #include "PodgladPytan.h"
 
+#include "TekstyPytan.h"
 #include "Widoczne.h"
 #include "WierszeOstrzezen.h"
 
@@ -11,7 +12,7 @@ namespace {
 struct Tekst {
     std::string_view t;
     friend std::ostream& operator<<(std::ostream& wyjscie, const Tekst& tekst) {
-        if (tekst.t.empty()) return wyjscie << "(pusto)";
+        if (tekst.t.empty()) return wyjscie << PustyTekst;
         PiszWidoczny(wyjscie, tekst.t);
         return wyjscie;
     }
@@ -33,14 +34,14 @@ void PiszPodgladPytan(std::ostream& wyjscie, std::string_view plik, const kwizor
     for (int i = 1; i <= wynik.IloscPytan; ++i) {
         const kwizor::Pytanie p = wynik.pytania[static_cast<std::size_t>(i)];
         // Each text straight to the output: one safe copy of it at a time.
-        wyjscie << "\nPytanie nr " << i << ": " << Tekst{p.Tresc} << "\n";
+        wyjscie << "\n" << NaglowekPytania(i) << ": " << Tekst{p.Tresc} << "\n";
         const std::string_view odpowiedzi[] = {p.Odp1, p.Odp2, p.Odp3, p.Odp4};
         for (int j = 1; j <= 4; ++j) {
-            wyjscie << (j == p.Poprawna ? "  * " : "    ") << j << ". " << Tekst{odpowiedzi[j - 1]}
-                    << (j == p.Poprawna ? "   <- poprawna\n" : "\n");
+            wyjscie << (j == p.Poprawna ? "  * " : "    ") << j << ". " << Tekst{odpowiedzi[j - 1]};
+            if (j == p.Poprawna) wyjscie << "   <- " << OznaczeniePoprawnej;
+            wyjscie << "\n";
         }
-        if (p.Poprawna < 1 || p.Poprawna > 4)
-            wyjscie << "    (żadna odpowiedź nie jest poprawna: numer " << static_cast<int>(p.Poprawna) << ")\n";
+        if (!DajePunkt(p.Poprawna)) wyjscie << "    (" << BezPoprawnejOdpowiedzi(p.Poprawna) << ")\n";
         for (const kwizor::Ostrzezenie* o : pod[static_cast<std::size_t>(i)]) wyjscie << WierszOstrzezenia(plik, *o);
     }
     if (!reszta.empty() && wynik.IloscPytan > 0) wyjscie << "\n";

@@ -4,23 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "ZnajdzOstrzezenia.h"
 #include "Podsumowanie.h"
 #include "PodgladPytan.h"
 #include "RaportJson.h"
+#include "Sprawdzenie.h"
 #include "WczytajZestaw.h"
 #include "WierszeOstrzezen.h"
 
 namespace kwizor {
 
 namespace {
-
-// Whether the load got as far as the file's text; only then is there
-// anything to warn about.
-bool CzytanoTresc(const kwizor::WynikWczytania& w) {
-    return !w.blad || w.blad->rodzaj == kwizor::RodzajBledu::BrakPytan ||
-           w.blad->rodzaj == kwizor::RodzajBledu::PoprawnaPozaZakresem;
-}
 
 void Wypisz(std::string_view plik, const kwizor::WynikWczytania& wynik,
             const std::vector<kwizor::Ostrzezenie>& ostrzezenia, Tryb tryb, std::ostream& wyjscie) {
@@ -39,20 +32,12 @@ void Wypisz(std::string_view plik, const kwizor::WynikWczytania& wynik,
 }
 
 bool Sprawdz(std::string_view plik, kwizor::BajtyPliku bajty, Tryb tryb, std::ostream& wyjscie, bool& pisano) {
-    kwizor::WynikWczytania wynik;
-    std::vector<kwizor::Ostrzezenie> ostrzezenia;
-    if (bajty.blad) {
-        wynik.blad = std::move(bajty.blad);
-    } else {
-        wynik = kwizor::WczytajZestawZDanych(bajty.dane);
-        if (CzytanoTresc(wynik)) ostrzezenia = kwizor::ZnajdzOstrzezenia(bajty.dane, wynik);
-    }
     // The bytes go as soon as the warnings are found, before anything is
     // written.
-    bajty = {};
+    const kwizor::Sprawdzenie s = kwizor::SprawdzZestaw(std::move(bajty));
     pisano = true;
-    Wypisz(plik, wynik, ostrzezenia, tryb, wyjscie);
-    return wynik.udane();
+    Wypisz(plik, s.wynik, s.ostrzezenia, tryb, wyjscie);
+    return s.wynik.udane();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "KonsolaWUtf8.h"
 #include "Opcje.h"
 #include "SprawdzPlik.h"
+#include "ZArkusza.h"
 
 int main(int argc, char** argv) {
     using namespace kwizor;
@@ -26,6 +27,11 @@ int main(int argc, char** argv) {
     case Opcje::Akcja::ZleWywolanie:
         std::cerr << "kwizor-check: " << opcje.blad << "\n" << Uzycie;
         return 2;
+    case Opcje::Akcja::ZArkusza: {
+        const int kod = ZamienArkusze(opcje, std::cout, std::cerr);
+        std::cout.flush();
+        return std::cout ? kod : 2;
+    }
     case Opcje::Akcja::Sprawdz:
         break;
     }

@@ -21,6 +21,10 @@ namespace {
 
 const QCommandLineOption OpcjaPomocy({QStringLiteral("h"), QStringLiteral("help")},
                                      QStringLiteral("Wyświetla tę pomoc i kończy."));
+const QCommandLineOption OpcjaSprawdzania({QStringLiteral("s"), QStringLiteral("sprawdz")},
+                                          QStringLiteral("Otwiera okno sprawdzania zestawu dla autora: co program\n"
+                                                         "                 wczyta z pliku, ostrzeżenia i pytania tak, jak zobaczy je\n"
+                                                         "                 uczeń; okno sprawdza plik znowu po każdym zapisie."));
 const QCommandLineOption OpcjaWersji({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Wyświetla wersję programu i kończy."));
 
@@ -111,6 +115,7 @@ Polecenie CzytajWierszPolecen(const QStringList& argumenty) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(OpcjaPomocy);
     parser.addOption(OpcjaWersji);
+    parser.addOption(OpcjaSprawdzania);
     parser.addOptions(OpcjeQt());
 
     Polecenie polecenie;
@@ -127,6 +132,7 @@ Polecenie CzytajWierszPolecen(const QStringList& argumenty) {
     } else if (parser.isSet(OpcjaWersji)) {
         polecenie.rodzaj = Polecenie::Rodzaj::Wersja;
     }
+    polecenie.sprawdzanie = parser.isSet(OpcjaSprawdzania);
     const QStringList pliki = parser.positionalArguments();
     if (!pliki.isEmpty()) {
         polecenie.plik = pliki.first();
@@ -138,16 +144,19 @@ Polecenie CzytajWierszPolecen(const QStringList& argumenty) {
 QString TekstPomocy() {
     return QStringLiteral(
         "Użycie: kwizor [opcje] [plik]\n"
+        "       kwizor --sprawdz [plik]\n"
         "Kwizor: test wiedzy z zestawów pytań (pliki .tst).\n"
         "\n"
         "Opcje:\n"
+        "  -s, --sprawdz  %3\n"
         "  -h, --help     %1\n"
         "  -v, --version  %2\n"
         "\n"
         "Argumenty:\n"
         "  plik           Zestaw pytań, który program wczyta zaraz po starcie,\n"
-        "                 tak jak po wybraniu go w oknie „Wybierz zestaw pytań”.\n")
-        .arg(OpcjaPomocy.description(), OpcjaWersji.description());
+        "                 tak jak po wybraniu go w oknie „Wybierz zestaw pytań”;\n"
+        "                 z --sprawdz: plik, który okno sprawdzi.\n")
+        .arg(OpcjaPomocy.description(), OpcjaWersji.description(), OpcjaSprawdzania.description());
 }
 
 std::optional<int> WykonajBezOkien(const Polecenie& polecenie) {

@@ -7,10 +7,12 @@
 
 namespace kwizor {
 
-// What the command line asks for: `kwizor [opcje] [plik]`.
+// What the command line asks for: `kwizor [opcje] [plik]`, or
+// `kwizor --sprawdz [plik]` for the author's window.
 struct Polecenie {
     enum class Rodzaj { Uruchom, Pomoc, Wersja, Blad };
     Rodzaj rodzaj = Rodzaj::Uruchom;
+    bool sprawdzanie = false; // --sprawdz: the author's window for the file, not the quiz
     QString plik;             // the set to load at start, empty for none
     QStringList pominiete;    // further files, not loaded
     QString blad;             // for Blad: what is wrong, in Polish

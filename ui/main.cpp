@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "Aplikacja.h"
+#include "OknoSprawdzania.h"
 #include "Test.h"
 #include "WierszPolecen.h"
 
@@ -14,6 +15,12 @@ int main(int argc, char* argv[]) {
 
     QApplication aplikacja(argc, argv);
     kwizor::UstawAplikacje(aplikacja);
+    if (polecenie.sprawdzanie) {
+        OknoSprawdzania okno;
+        okno.show();
+        okno.sprawdz(polecenie.plik);
+        return QApplication::exec();
+    }
     Test okno;
     okno.show();
     if (!polecenie.plik.isEmpty()) okno.OtworzPlik(polecenie.plik);

@@ -9,19 +9,6 @@
 namespace kwizor::analiza {
 namespace {
 
-// Whether the sixth item is written as a number at all: an optional sign,
-// digits and an optional fraction, with spaces around (CzytajLiczbe gives
-// 0 for anything else, the same as for "0").
-bool JestLiczba(std::string_view t) {
-    t = BezOdstepow(t);
-    std::size_t i = 0, cyfry = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++cyfry;
-    if (i < t.size() && t[i] == '.')
-        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++cyfry;
-    return cyfry > 0 && i == t.size();
-}
-
 // How many non-empty answers of `a` are also answers of `b`.
 int WspolneOdpowiedzi(const Odpowiedzi& a, const Odpowiedzi& b) {
     int n = 0;

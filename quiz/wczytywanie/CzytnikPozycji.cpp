@@ -44,4 +44,15 @@ OdczytanaLiczba CzytajLiczbe(std::string_view t) {
     return {static_cast<std::int16_t>(wartosc), false};
 }
 
+bool JestLiczba(std::string_view t) {
+    while (!t.empty() && detail::Odstep(t.front())) t.remove_prefix(1);
+    while (!t.empty() && detail::Odstep(t.back())) t.remove_suffix(1);
+    std::size_t i = 0, cyfry = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++cyfry;
+    if (i < t.size() && t[i] == '.')
+        for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) ++cyfry;
+    return cyfry > 0 && i == t.size();
+}
+
 }  // namespace kwizor

@@ -195,4 +195,8 @@ struct OdczytanaLiczba {
 // yields 0.
 OdczytanaLiczba CzytajLiczbe(std::string_view tekst);
 
+// Whether the sixth item is written as such a number at all (CzytajLiczbe
+// gives 0 for anything else, the same as for "0").
+bool JestLiczba(std::string_view tekst);
+
 }  // namespace kwizor

@@ -1,6 +1,7 @@
 // Windows-1250, the code page of the sets written on Polish Windows systems,
 // decoded to UTF-8: a whole file in place (DekodujCp1250ZaOdczytem,
-// DekodujCp1250), and single texts (Cp1250.h).
+// DekodujCp1250), and single texts (Cp1250.h); and the way back for one
+// character (BajtCp1250), for sets that are written.
 
 #include "Cp1250.h"
 #include "Dekodowanie.h"
@@ -87,6 +88,27 @@ constexpr std::array<std::uint32_t, 256> Cp1250Slowa = [] {
     }
     return t;
 }();
+// The characters of the code page from 0x80 up with their bytes, sorted by
+// character, for the way back.
+struct ZnakIBajt {
+    char16_t znak;
+    unsigned char bajt;
+};
+constexpr std::size_t ZdefiniowaneCp1250 = 123;  // 128 less the five undefined
+constexpr std::array<ZnakIBajt, ZdefiniowaneCp1250> Cp1250Odwrotnie = [] {
+    std::array<ZnakIBajt, ZdefiniowaneCp1250> t{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < Cp1250.size(); ++i) {
+        if (Cp1250[i] == 0xFFFD) continue;
+        const ZnakIBajt z{Cp1250[i], static_cast<unsigned char>(0x80 + i)};
+        std::size_t j = n++;
+        for (; j > 0 && t[j - 1].znak > z.znak; --j) t[j] = t[j - 1];
+        t[j] = z;
+    }
+    return t;
+}();
+static_assert(Cp1250Odwrotnie.back().znak != 0, "every defined byte is in the table");
+
 #if defined(KWIZOR_SSE2)
 static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
 #endif
@@ -136,6 +158,14 @@ void KrokiCp1250(const char*& p, const char* koniec, char*& cel, std::ptrdiff_t 
 }
 
 }  // namespace
+
+std::optional<unsigned char> BajtCp1250(char32_t kod) {
+    if (kod < 0x80) return static_cast<unsigned char>(kod);
+    const auto it = std::lower_bound(Cp1250Odwrotnie.begin(), Cp1250Odwrotnie.end(), kod,
+                                     [](const ZnakIBajt& z, char32_t k) { return z.znak < k; });
+    if (it == Cp1250Odwrotnie.end() || it->znak != kod) return std::nullopt;
+    return it->bajt;
+}
 
 std::size_t PrzyrostCp1250WUtf8(const unsigned char* p, const unsigned char* koniec) {
     std::size_t przyrost = 0;

@@ -2,7 +2,8 @@
 # Installs the built program into an empty folder, as the package does under
 # /usr, and checks it as a desktop would see it there, in an isolated XDG
 # data folder: the question set type from its extension, Kwizor as the
-# program that opens it, and the chooser opening on the installed sets.
+# program that opens it, the author's window offered beside it, and the
+# chooser opening on the installed sets.
 # Usage: instalacja.sh BUILD_DIR WORK_DIR PLUGIN_DIR
 set -euo pipefail
 budowa=$(cd "${1:?folder kompilacji}" && pwd)
@@ -30,6 +31,14 @@ domyslny=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION -u 
     XDG_CONFIG_DIRS="$praca/konfiguracja" xdg-mime query default application/x-kwizor)
 echo "xdg-mime query default application/x-kwizor: $domyslny"
 [ "$domyslny" = org.example.Kwizor.desktop ] || zle "domyślny program typu: '$domyslny'"
+# The author's window is offered for sets and spreadsheets' CSV ("Open with"),
+# and never takes the sets from the main entry.
+sprawdzanie="$usr/share/applications/org.example.KwizorSprawdzanie.desktop"
+grep -qxF 'Exec=kwizor --sprawdz %f' "$sprawdzanie" || zle "wpis okna sprawdzania nie uruchamia kwizor --sprawdz"
+for typ in application/x-kwizor text/csv; do
+    grep -q "^$typ=.*org.example.KwizorSprawdzanie.desktop" "$usr/share/applications/mimeinfo.cache" ||
+        zle "okno sprawdzania nie jest wśród programów typu $typ"
+done
 
 # Executables only in bin/; the sample sets in share/kwizor.
 ls "$usr/share/kwizor/"*.tst >/dev/null || zle "brak zestawów w share/kwizor"

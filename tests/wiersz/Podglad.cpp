@@ -10,6 +10,11 @@
 //    score and whether the answer buttons are on; open the chooser (mopen);
 // 3. the chooser shown: note its file list and selected file, cancel it;
 // 4. the chooser gone: end the program with exit code 0.
+// The author's window (kwizor --sprawdz) is watched instead while it is
+// shown: after each check it puts on screen, its title, refusal, warnings
+// ("WIERSZ:KOLUMNA:PYTANIE:OPIS" each, "|" between) and number of questions
+// are noted under "sprawdzanie.*", the check's number last; the program goes
+// on until the test ends it.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +27,8 @@
 #include <QMessageBox>
 #include <QTextStream>
 #include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
 
 namespace {
 
@@ -48,7 +55,38 @@ private:
         return nullptr;
     }
 
+    QWidget* oknoSprawdzania() const {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("OknoSprawdzania") && w->isVisible()) return w;
+        return nullptr;
+    }
+
+    void notujSprawdzanie(QWidget* okno) {
+        const QVariant pokolenie = okno->property("pokolenie");
+        if (!pokolenie.isValid() || pokolenie == pokolenie_) return;
+        pokolenie_ = pokolenie;
+        zapisz(QStringLiteral("sprawdzanie.tytul"), okno->windowTitle());
+        const auto* odmowa = okno->findChild<QWidget*>(QStringLiteral("odmowa"));
+        const auto* tekstOdmowy = okno->findChild<QLabel*>(QStringLiteral("odmowaTekst"));
+        zapisz(QStringLiteral("sprawdzanie.odmowa"),
+               odmowa && tekstOdmowy && odmowa->isVisible() ? tekstOdmowy->text() : QString());
+        QStringList wiersze;
+        if (const auto* lista = okno->findChild<QTreeWidget*>(QStringLiteral("ostrzezenia")))
+            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* w = lista->topLevelItem(i);
+                wiersze << QStringList{w->text(0), w->text(1), w->text(2), w->text(3)}.join(':');
+            }
+        zapisz(QStringLiteral("sprawdzanie.ostrzezenia"), wiersze.join('|'));
+        if (const auto* pytania = okno->findChild<QTreeView*>(QStringLiteral("pytania")))
+            zapisz(QStringLiteral("sprawdzanie.pytania"), QString::number(pytania->model()->rowCount()));
+        zapisz(QStringLiteral("sprawdzanie.pokolenie"), pokolenie.toString());
+    }
+
     void krok() {
+        if (QWidget* sprawdzanie = oknoSprawdzania()) {
+            notujSprawdzanie(sprawdzanie);
+            return;
+        }
         QWidget* modalne = QApplication::activeModalWidget();
         if (auto* komunikat = qobject_cast<QMessageBox*>(modalne)) {
             zapisz(QStringLiteral("komunikat"), komunikat->objectName());
@@ -94,6 +132,7 @@ private:
     QTimer zegar_;
     bool wyborOtwarty_ = false;
     bool wyborZamkniety_ = false;
+    QVariant pokolenie_;
 };
 
 }  // namespace

@@ -265,7 +265,7 @@ void Test::Form_Unload() {
         wybor_->close();
         delete wybor_.data();
     }
-    QCoreApplication::exit(0);
+    if (!proba_) QCoreApplication::exit(0);
 }
 
 }  // namespace kwizor

@@ -55,6 +55,10 @@ public:
     // its folder with it selected, whether it loaded or not.
     bool OtworzPlik(const QString& sciezka);
 
+    // A try-out started from the author's window: closing this window then
+    // closes it alone, and the program goes on.
+    void tylkoProba() { proba_ = true; }
+
     const kwizor::Pytania& pytania() const { return Pytania; }
     std::int16_t iloscPytan() const { return IloscPytan; }
 
@@ -87,6 +91,7 @@ private:
     // Where the chooser opens at its first showing; empty: the program's folder.
     QString plikStartowy_;
     Wczytywanie wczytaj_;
+    bool proba_ = false;
 
     QLabel* Label1 = nullptr;
     QLabel* NumerPytania = nullptr;

@@ -42,16 +42,24 @@ std::string WierszOstrzezenia(std::string_view plik, const kwizor::Ostrzezenie& 
     return s + "\n";
 }
 
-std::string WierszBledu(std::string_view plik, const kwizor::BladWczytania& blad,
-                        const std::vector<kwizor::Ostrzezenie>& ostrzezenia) {
-    std::string s = Poczatek(plik, blad.miejsce) + "błąd: " + WidocznyOpisBledu(blad, plik);
+std::string WskazowkaSeparatora(const std::vector<kwizor::Ostrzezenie>& ostrzezenia) {
     // A set saved with semicolons or tabs is most often refused for that.
     const bool separator = std::any_of(ostrzezenia.begin(), ostrzezenia.end(), [](const kwizor::Ostrzezenie& o) {
         return o.rodzaj == kwizor::RodzajOstrzezenia::InnySeparator;
     });
     if (separator)
-        s += " Wiersze pliku nie mają przecinków, a pozycje rozdzielają w nich średniki albo tabulatory: "
-             "zapisz plik z przecinkami.";
+        return "Wiersze pliku nie mają przecinków, a pozycje rozdzielają w nich średniki albo tabulatory: "
+               "zapisz plik z przecinkami.";
+    return {};
+}
+
+std::string WierszBledu(std::string_view plik, const kwizor::BladWczytania& blad,
+                        const std::vector<kwizor::Ostrzezenie>& ostrzezenia) {
+    std::string s = Poczatek(plik, blad.miejsce) + "błąd: " + WidocznyOpisBledu(blad, plik);
+    if (const std::string wskazowka = WskazowkaSeparatora(ostrzezenia); !wskazowka.empty()) {
+        s += ' ';
+        s += wskazowka;
+    }
     return s + "\n";
 }
 

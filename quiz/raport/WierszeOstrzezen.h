@@ -21,4 +21,8 @@ std::string WierszBledu(std::string_view plik, const kwizor::BladWczytania& blad
 // safe for a terminal.
 std::string WidocznyOpisBledu(const kwizor::BladWczytania& blad, std::string_view plik);
 
+// What to do about a refused set whose lines have semicolons or tabs and no
+// commas, as the refusal's line ends with it; empty for any other set.
+std::string WskazowkaSeparatora(const std::vector<kwizor::Ostrzezenie>& ostrzezenia);
+
 }  // namespace kwizor

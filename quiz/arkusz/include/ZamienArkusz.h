@@ -1,0 +1,123 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Kodowanie.h"
+
+// A spreadsheet saved as text, turned into a question set.
+//
+// Teachers keep their questions in a spreadsheet, one question per row in six
+// columns: the question, four answers, the number of the right answer. Saved
+// as text ("CSV" or Excel's "Tekst Unicode") such a sheet is not a set: a
+// Polish Excel separates the cells with semicolons, Excel's Unicode text with
+// tabs, a cell may hold a line break or a quote written twice, and the first
+// row is often a header. The data flows like this:
+//
+//   bytes -> the encoding (the loader's own rules: Windows-1250, UTF-8 with
+//            or without a mark, UTF-16 or UTF-32 with a mark) -> UTF-8 text
+//         -> rows of cells (RFC 4180: quotes, "" inside them, line breaks in
+//            quoted cells; the separator found by RozpoznajArkusz/OpiszArkusz)
+//         -> the header row and blank rows left out, each row checked for six
+//            cells, what a set cannot hold changed and listed
+//         -> the set: one question per line, the five texts in quotes, the
+//            number as the cell holds it, CR LF line ends, in Windows-1250 when
+//            every character fits it, otherwise in UTF-8 with a byte order mark.
+//
+// Nothing here reads or writes files (ZapiszPlik.h writes the result); the
+// caller checks the written set as it checks any other (kwizor-check does so
+// at once).
+
+namespace kwizor {
+
+// What a file saved from a spreadsheet looks like.
+struct OpisArkusza {
+    Kodowanie kodowanie = Kodowanie::Windows1250;  // as the file is written
+    char separator = ';';                          // ';', '\t' or ','
+    bool naglowek = false;                         // the first row is a header (left out)
+};
+
+// Whether the bytes are a spreadsheet's export rather than a set: rows whose
+// cells are separated by semicolons or tabs (at least four cells, and not six
+// comma-separated items, in at least half of the rows looked at; only the
+// first thousand rows are looked at). A file separated by commas is never
+// taken for one here: a set's own items are separated by commas, and such a
+// file loads as a set already. Never true for an ordinary set, however its
+// texts use semicolons and tabs.
+std::optional<OpisArkusza> RozpoznajArkusz(std::string_view dane);
+
+// The same for a file the caller already knows to be a spreadsheet's export
+// (the user asked to convert it): what RozpoznajArkusz finds, otherwise the
+// separator (semicolon, tab or comma, in that order when they tie) that gives
+// the most rows of at least four cells. Empty when no row has four cells.
+std::optional<OpisArkusza> OpiszArkusz(std::string_view dane);
+
+// "średniki", "tabulatory" or "przecinki": what separates the cells.
+std::string_view NazwaSeparatora(char separator);
+
+// What was changed in a cell, or about a whole row, so that the set could hold
+// it. Rows are counted as the spreadsheet counts them, from 1 and with the
+// header (a row whose cell holds a line break is still one row); columns are
+// 1..6 (A..F), 0 for the whole row. Row 0 is the whole file.
+struct Zmiana {
+    int wiersz = 0;
+    int kolumna = 0;
+    std::string opis;  // in Polish, UTF-8
+
+    friend bool operator==(const Zmiana&, const Zmiana&) = default;
+};
+
+// A row that does not have six cells: fewer, or a seventh that is not empty
+// (cells after the sixth that are empty, which a spreadsheet writes for a
+// column used in another row, do not count). Its question is not made up: the
+// set is written only once there are none, or when they are to be skipped.
+struct ZlyWiersz {
+    int wiersz = 0;   // as in Zmiana
+    int komorek = 0;  // how many cells it has (up to the last one that is not empty, when more than six)
+
+    friend bool operator==(const ZlyWiersz&, const ZlyWiersz&) = default;
+};
+
+struct OpcjeZamiany {
+    bool pomijajZleWiersze = false;  // leave out the rows without six cells and write the rest
+};
+
+struct WynikZamiany {
+    std::string zestaw;                       // the set's bytes; empty when nothing can be written
+    std::optional<OpisArkusza> arkusz;        // what the file was taken for; empty if not a spreadsheet
+    Kodowanie kodowanie = Kodowanie::Windows1250;  // of the set: Windows1250, or Utf8 with its mark
+    int pytania = 0;                          // questions written
+    std::vector<Zmiana> zmiany;               // in row and column order
+    std::vector<ZlyWiersz> zleWiersze;        // listed (and skipped, if asked) in row order
+    std::optional<std::string> blad;          // why nothing was written, in Polish; then `zestaw` is empty
+
+    bool udane() const { return !blad.has_value(); }
+};
+
+// Turns a spreadsheet's export (its file's bytes) into a set. The separator
+// is OpiszArkusz's. Every text loads back exactly as the cell holds it, except
+// for what is listed in `zmiany`:
+// - a straight double quote inside a text becomes „ where it opens a quotation
+//   (at the start of the text, after a space or an opening bracket) and ”
+//   elsewhere: the set's quoted texts end at a quote;
+// - a line break inside a cell becomes one space: a text ends at a line break;
+// - the header row, blank rows (also rows of empty cells only), and, with
+//   `pomijajZleWiersze`, the rows without six cells are left out.
+// A sixth cell that is not a number from 1 to 4 is written as it is; checking
+// the set then warns about it as it would in any set.
+// Nothing is written (`blad` says why) for a file that is no spreadsheet of
+// cells, one with no question, or one with rows without six cells unless
+// they are to be skipped.
+WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje = {});
+
+// A place in a spreadsheet as a teacher finds it: "wiersz 3, kolumna B
+// (odpowiedź 1)"; "wiersz 3" for column 0; "cały plik" for row 0.
+std::string MiejsceWArkuszu(int wiersz, int kolumna);
+
+// The Polish sentence for a row without six cells: "wiersz 7 ma 5 komórek
+// zamiast sześciu (pytanie, cztery odpowiedzi, numer poprawnej)".
+std::string OpisZlegoWiersza(const ZlyWiersz& w);
+
+}  // namespace kwizor

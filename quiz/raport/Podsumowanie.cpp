@@ -1,0 +1,58 @@
+#include "Podsumowanie.h"
+
+#include "Komunikaty.h"
+#include "Odmiana.h"
+#include "Widoczne.h"
+#include "WierszeOstrzezen.h"
+
+namespace kwizor {
+
+namespace {
+
+std::string LiczbaPytan(int n) { return std::to_string(n) + " " + std::string(Odmiana(n, "pytanie", "pytania", "pytań")); }
+
+}  // namespace
+
+ZdaniaPodsumowania Zdania(std::string_view plik, const kwizor::WynikWczytania& wynik) {
+    ZdaniaPodsumowania z;
+    std::string& s = z.glowne;
+    if (wynik.blad) {
+        s += "program odrzuci ten zestaw.";
+        z.dalsze.push_back(WidocznyOpisBledu(*wynik.blad, plik));
+        return z;
+    }
+    s += LiczbaPytan(wynik.IloscPytan) + ", kodowanie " + std::string(kwizor::NazwaKodowania(wynik.kodowanie)) + ".";
+
+    std::string bezOdpowiedzi;
+    int ileBez = 0;
+    for (int i = 1; i <= wynik.IloscPytan; ++i) {
+        const int p = wynik.pytania[static_cast<std::size_t>(i)].Poprawna;
+        if (p >= 1 && p <= 4) continue;
+        if (ileBez++ > 0) bezOdpowiedzi += ", ";
+        bezOdpowiedzi += std::to_string(i) + " (" + std::to_string(p) + ")";
+    }
+    if (ileBez > 0)
+        z.dalsze.push_back("Bez poprawnej odpowiedzi (numer spoza 1..4), żaden przycisk nie da punktu: pytania nr " +
+                           bezOdpowiedzi + ".");
+
+    if (const auto& p = wynik.pominieto) {
+        z.dalsze.push_back(OpisPominiecia(*p, Widoczny(p->tekst), FormaPominiecia::WPodsumowaniu));
+    }
+    return z;
+}
+
+std::string Podsumowanie(std::string_view plik, const kwizor::WynikWczytania& wynik) {
+    const ZdaniaPodsumowania z = Zdania(plik, wynik);
+    std::string s = Widoczny(plik);
+    s += ": ";
+    s += z.glowne;
+    s += '\n';
+    for (const std::string& zdanie : z.dalsze) {
+        s += "  ";
+        s += zdanie;
+        s += '\n';
+    }
+    return s;
+}
+
+}  // namespace kwizor

@@ -1,0 +1,326 @@
+// Spreadsheets saved as text, written as sets and loaded back by the loader:
+// each set must load as exactly the rows' texts, or the report must list
+// what was changed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "CzytnikPozycji.h"
+#include "WczytajZestaw.h"
+#include "ZamienArkusz.h"
+#include "ZnajdzOstrzezenia.h"
+
+using kwizor::Kodowanie;
+using kwizor::ZlyWiersz;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Arkusze = fs::path(KWIZOR_DANE_TESTOWE) / "arkusze";
+
+std::string Bajty(const fs::path& plik) {
+    std::ifstream f(plik, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+struct Wiersz {
+    const char* tresc;
+    const char* odp[4];
+    int poprawna;
+};
+
+struct Miejsce {
+    int wiersz, kolumna;
+    friend bool operator==(const Miejsce&, const Miejsce&) = default;
+};
+
+struct Przypadek {
+    const char* plik;
+    bool pomijajZle;
+    bool rozpoznany;          // RozpoznajArkusz takes it for a spreadsheet's export
+    char separator;
+    Kodowanie kodowanie;      // of the spreadsheet
+    bool naglowek;
+    Kodowanie zapisany;       // of the set written
+    std::vector<Wiersz> pytania;  // none: nothing may be written
+    std::vector<Miejsce> zmiany;  // where the report says something changed
+    std::vector<ZlyWiersz> zle;
+};
+
+void PrintTo(const Przypadek& p, std::ostream* os) { *os << p.plik << (p.pomijajZle ? " (pomijane)" : ""); }
+
+constexpr Kodowanie Cp = Kodowanie::Windows1250, U8 = Kodowanie::Utf8;
+
+const Wiersz Stolica = {"Stolica Polski to:", {"Kraków", "Warszawa", "Gdańsk", "Poznań"}, 2};
+const Wiersz Pajak = {"Ile nóg ma pająk?", {"6", "8", "10", "4"}, 2};
+const Wiersz Kot = {"Ile nóg ma kot?", {"2", "4", "6", "8"}, 2};
+const Wiersz Zolw = {"Żółw, ślimak czy ćma?", {"żółw", "ślimak", "ćma", "żadne"}, 1};
+
+const Przypadek Przypadki[] = {
+    {"sredniki.csv", false, true, ';', Cp, false, Cp,
+     {Stolica, {"Najdłuższa rzeka, która płynie przez Polskę:", {"Odra", "Warta", "Wisła", "Bug"}, 3}, Pajak},
+     {}, {}},
+    {"tabulatory.txt", false, true, '\t', Cp, false, Cp, {Stolica, Pajak}, {}, {}},
+    {"tabulatory_utf16le.txt", false, true, '\t', Kodowanie::Utf16LE, true, Cp, {Stolica, Zolw}, {{1, 0}}, {}},
+    {"tabulatory_utf16be.txt", false, true, '\t', Kodowanie::Utf16BE, true, Cp, {Stolica, Zolw}, {{1, 0}}, {}},
+    {"utf8_bom.csv", false, true, ';', U8, true, Cp, {Stolica, Pajak}, {{1, 0}}, {}},
+    {"utf8.csv", false, true, ';', U8, false, Cp, {Stolica, Pajak}, {}, {}},
+    // Commas: a set's own separator, so only a known spreadsheet is read so.
+    {"przecinki.csv", false, false, ',', U8, true, Cp,
+     {{"Najdłuższa rzeka, która płynie przez Polskę:", {"Odra", "Warta", "Wisła", "Bug"}, 3},
+      {"Kto nakręcił „Potop”?", {"Wajda", "Hoffman", "Kieślowski", "Zanussi"}, 2}},
+     {{1, 0}, {3, 1}}, {}},
+    {"cudzyslowy.csv", false, true, ';', Cp, false, Cp,
+     {{"Kto nakręcił „Potop”?", {"Wajda", "Hoffman", "Kieślowski", "Zanussi"}, 2},
+      {"„Pan Tadeusz” to:", {"epopeja", "nowela", "fraszka", "oda „do młodości”"}, 1},
+      {"Cal to 2,54 cm, czyli 1”", {"tak", "nie", "(„może”)", "nie wiem"}, 1}},
+     {{1, 1}, {2, 1}, {2, 5}, {3, 1}, {3, 4}}, {}},
+    {"podzial_wiersza.csv", false, true, ';', Cp, false, Cp,
+     {{"Pierwszy wiersz drugi wiersz", {"a", "b", "c", "d"}, 1},
+      {"Dalej", {"raz dwa ", "b", "c", "d"}, 2},
+      {"Ostatnie", {"a", "b", "c", "d"}, 3}},
+     {{1, 1}, {2, 2}}, {}},
+    {"krotki_wiersz.csv", false, true, ';', Cp, false, Cp, {}, {}, {{2, 5}}},
+    {"krotki_wiersz.csv", true, true, ';', Cp, false, Cp, {Stolica, Kot}, {}, {{2, 5}}},
+    {"dlugi_wiersz.csv", false, true, ';', Cp, false, Cp, {}, {}, {{2, 7}}},
+    {"dlugi_wiersz.csv", true, true, ';', Cp, false, Cp, {Stolica, Kot}, {}, {{2, 7}}},
+    {"poza_cp1250.csv", false, true, ';', U8, false, U8,
+     {Stolica, {"Jak jest „żaba” po rosyjsku?", {"жаба", "лягушка", "рыба", "кот"}, 2},
+      {"Ñandú to:", {"ptak", "ryba", "drzewo", "miasto"}, 1}},
+     {{2, 2}}, {}},
+    // In Windows-1250 "ĘŚ" is CA 8C, a valid UTF-8 sequence: the program
+    // would read such a set as UTF-8.
+    {"jak_utf8.csv", false, true, ';', U8, false, U8,
+     {{"CZĘŚCI MOWY", {"RZECZOWNIK", "CZASOWNIK", "PRZYMIOTNIK", "LICZEBNIK"}, 1}}, {{0, 0}}, {}},
+    // Numbers outside 1..4 are written as they are: the check warns.
+    {"numery.csv", false, true, ';', Cp, false, Cp,
+     {{"Pytanie zero", {"a", "b", "c", "d"}, 0},
+      {"Pytanie siedem", {"a", "b", "c", "d"}, 7},
+      {"Pytanie bez numeru", {"a", "b", "c", "d"}, 0},
+      {"Pytanie z ułamkiem", {"a", "b", "c", "d"}, 0}},
+     {}, {}},
+    {"puste_wiersze.csv", false, true, ';', Cp, false, Cp, {Stolica, Pajak}, {{2, 0}, {5, 0}}, {}},
+    {"odstepy.csv", false, true, ';', Cp, false, Cp, {{"  Wcięte pytanie  ", {" a ", "", "\tc\t", "d"}, 1}}, {}, {}},
+};
+
+class Arkusz : public testing::TestWithParam<Przypadek> {};
+
+TEST_P(Arkusz, ZestawWczytujeSieJakWiersze) {
+    const Przypadek& p = GetParam();
+    const std::string dane = Bajty(Arkusze / p.plik);
+    ASSERT_FALSE(dane.empty());
+
+    const auto rozpoznany = kwizor::RozpoznajArkusz(dane);
+    EXPECT_EQ(rozpoznany.has_value(), p.rozpoznany);
+    const auto opis = kwizor::OpiszArkusz(dane);
+    ASSERT_TRUE(opis);
+    EXPECT_EQ(opis->separator, p.separator);
+    EXPECT_EQ(opis->kodowanie, p.kodowanie);
+    EXPECT_EQ(opis->naglowek, p.naglowek);
+    if (rozpoznany) {
+        EXPECT_EQ(rozpoznany->separator, opis->separator);
+    }
+
+    const kwizor::WynikZamiany w = kwizor::ZamienArkusz(dane, {p.pomijajZle});
+    std::vector<Miejsce> zmiany;
+    for (const kwizor::Zmiana& z : w.zmiany) {
+        zmiany.push_back({z.wiersz, z.kolumna});
+        EXPECT_FALSE(z.opis.empty());
+    }
+    EXPECT_EQ(zmiany, p.zmiany);
+    EXPECT_EQ(w.zleWiersze, p.zle);
+
+    if (p.pytania.empty()) {
+        EXPECT_FALSE(w.udane());
+        EXPECT_TRUE(w.zestaw.empty());
+        EXPECT_EQ(w.pytania, 0);
+        return;
+    }
+    ASSERT_TRUE(w.udane()) << *w.blad;
+    EXPECT_EQ(w.kodowanie, p.zapisany);
+    EXPECT_EQ(w.pytania, static_cast<int>(p.pytania.size()));
+    EXPECT_EQ(w.zestaw.starts_with("\xEF\xBB\xBF"), p.zapisany == U8);
+
+    // One question to a line, every line ended by CR LF.
+    const auto crlf = static_cast<std::size_t>(std::count(w.zestaw.begin(), w.zestaw.end(), '\n'));
+    EXPECT_EQ(crlf, p.pytania.size());
+    EXPECT_EQ(static_cast<std::size_t>(std::count(w.zestaw.begin(), w.zestaw.end(), '\r')), crlf);
+    EXPECT_TRUE(w.zestaw.ends_with("\r\n"));
+
+    const kwizor::WynikWczytania zestaw = kwizor::WczytajZestawZDanych(w.zestaw);
+    ASSERT_TRUE(zestaw.udane());
+    EXPECT_EQ(zestaw.kodowanie, p.zapisany);
+    EXPECT_FALSE(zestaw.pominieto);
+    ASSERT_EQ(zestaw.IloscPytan, static_cast<int>(p.pytania.size()));
+    for (std::size_t i = 0; i < p.pytania.size(); ++i) {
+        const kwizor::Pytanie& q = zestaw.pytania[i + 1];
+        const Wiersz& r = p.pytania[i];
+        EXPECT_EQ(q.Tresc, r.tresc) << "pytanie " << i + 1;
+        EXPECT_EQ(q.Odp1, r.odp[0]) << "pytanie " << i + 1;
+        EXPECT_EQ(q.Odp2, r.odp[1]) << "pytanie " << i + 1;
+        EXPECT_EQ(q.Odp3, r.odp[2]) << "pytanie " << i + 1;
+        EXPECT_EQ(q.Odp4, r.odp[3]) << "pytanie " << i + 1;
+        EXPECT_EQ(q.Poprawna, r.poprawna) << "pytanie " << i + 1;
+    }
+
+    // Nothing the author is warned about comes from the writing itself.
+    using enum kwizor::RodzajOstrzezenia;
+    for (const kwizor::Ostrzezenie& o : kwizor::ZnajdzOstrzezenia(w.zestaw, zestaw))
+        EXPECT_TRUE(o.rodzaj == BrakPoprawnej || o.rodzaj == NumerNieLiczba || o.rodzaj == PustaOdpowiedz)
+            << o.opis;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pliki, Arkusz, testing::ValuesIn(Przypadki));
+
+// What the report says, for the kinds of change a teacher must understand.
+TEST(ZamianaArkusza, OpisyZmianMowiaCoZamieniono) {
+    const auto w = kwizor::ZamienArkusz("\"A \"\"b\"\"\";x;y;\"z\nw\";v;1\r\n");
+    ASSERT_TRUE(w.udane());
+    ASSERT_EQ(w.zmiany.size(), 2u);
+    EXPECT_EQ(w.zmiany[0].opis, "zamieniono 2 znaki \" na „ i ” (w zestawie znak \" kończy tekst)");
+    EXPECT_EQ(w.zmiany[1].opis, "zamieniono podział wiersza na spację (w zestawie tekst kończy się z końcem wiersza)");
+    EXPECT_EQ(kwizor::MiejsceWArkuszu(1, 4), "wiersz 1, kolumna D (odpowiedź 3)");
+    EXPECT_EQ(kwizor::MiejsceWArkuszu(7, 0), "wiersz 7");
+    EXPECT_EQ(kwizor::OpisZlegoWiersza({7, 5}),
+              "wiersz 7 ma 5 komórek zamiast sześciu (pytanie, cztery odpowiedzi, numer poprawnej odpowiedzi)");
+    EXPECT_TRUE(kwizor::OpisZlegoWiersza({3, 1}).starts_with("wiersz 3 ma 1 komórkę zamiast"));
+    EXPECT_TRUE(kwizor::OpisZlegoWiersza({3, 22}).starts_with("wiersz 3 ma 22 komórki zamiast"));
+}
+
+// Nothing is made up: a file that is no spreadsheet, or has no question
+// left, is refused with a reason.
+TEST(ZamianaArkusza, BezPytanNicNieZapisuje) {
+    struct {
+        const char* dane;
+        bool pomijaj;
+        const char* wBledzie;
+    } const przypadki[] = {
+        {"", false, "nie wygląda na arkusz"},
+        {"jedno zdanie bez separatorów\r\n", false, "nie wygląda na arkusz"},
+        {"a;b;c;d\r\ne;f;g;h\r\n", false, "2 wiersze (pierwszy to wiersz 1) nie mają"},
+        {"a;b;c;d\r\ne;f;g;h\r\n", true, "ani jednego pytania"},
+    };
+    for (const auto& p : przypadki) {
+        const auto w = kwizor::ZamienArkusz(p.dane, {p.pomijaj});
+        ASSERT_FALSE(w.udane()) << p.dane;
+        EXPECT_NE(w.blad->find(p.wBledzie), std::string::npos) << *w.blad;
+        EXPECT_TRUE(w.zestaw.empty());
+    }
+}
+
+// A cell whose quote never closes takes the rest of the file; a text after
+// a closing quote is kept. Both are listed.
+TEST(ZamianaArkusza, ZleCudzyslowySaWRaporcie) {
+    const auto w = kwizor::ZamienArkusz("P;a;b;c;d;1\r\nQ;\"a\"x;b;c;d;2\r\nR;a;b;c;d;\"3\r\n");
+    ASSERT_TRUE(w.udane()) << *w.blad;
+    ASSERT_EQ(w.zmiany.size(), 3u);
+    EXPECT_EQ((Miejsce{w.zmiany[0].wiersz, w.zmiany[0].kolumna}), (Miejsce{2, 2}));
+    EXPECT_NE(w.zmiany[0].opis.find("„x”"), std::string::npos);
+    EXPECT_EQ((Miejsce{w.zmiany[1].wiersz, w.zmiany[1].kolumna}), (Miejsce{3, 6}));
+    EXPECT_NE(w.zmiany[1].opis.find("nie zamyka się"), std::string::npos);
+    const auto zestaw = kwizor::WczytajZestawZDanych(w.zestaw);
+    ASSERT_EQ(zestaw.IloscPytan, 3);
+    EXPECT_EQ(zestaw.pytania[2].Odp1, "ax");
+    EXPECT_EQ(zestaw.pytania[3].Poprawna, 3);
+}
+
+// A set is never taken for a spreadsheet: every set among the tests' files
+// and the sample sets, whatever its texts hold. The two fixtures that are a
+// spreadsheet's export saved under a set's name (the warning about
+// semicolons and tabs) are taken for one.
+TEST(RozpoznanieArkusza, ZestawyNieSaArkuszami) {
+    const fs::path zrodla = KWIZOR_ZRODLA;
+    const fs::path arkuszeZestawow[] = {zrodla / "tests/tools/dane/ostrzezenia/inny_separator_sredniki.tst",
+                                        zrodla / "tests/tools/dane/ostrzezenia/inny_separator_tabulatory.tst"};
+    int zestawy = 0;
+    for (const fs::path& katalog : {zrodla / "tests", zrodla / "resources/zestawy"}) {
+        for (const auto& wpis : fs::recursive_directory_iterator(katalog)) {
+            if (!wpis.is_regular_file() || wpis.path().extension() != ".tst") continue;
+            ++zestawy;
+            const bool arkusz = std::find(std::begin(arkuszeZestawow), std::end(arkuszeZestawow), wpis.path()) !=
+                                std::end(arkuszeZestawow);
+            const auto opis = kwizor::RozpoznajArkusz(Bajty(wpis.path()));
+            EXPECT_EQ(opis.has_value(), arkusz) << wpis.path();
+        }
+    }
+    EXPECT_GT(zestawy, 50);
+}
+
+// What the loader must make of a written set, from its lines alone: each
+// line one question, its number after the last quoted text.
+struct Oczekiwane {
+    int pytania = 0;
+    bool odrzucony = false;   // a number outside 0..255
+    bool urwany = false;      // a number beyond 16 bits ends the reading
+};
+
+Oczekiwane ZLinii(std::string_view zestaw) {
+    Oczekiwane o;
+    for (std::size_t od = 0; od < zestaw.size() && o.pytania < 32767;) {
+        const std::size_t koniec = zestaw.find("\r\n", od);
+        std::string_view numer = zestaw.substr(od, koniec - od);
+        numer.remove_prefix(numer.rfind("\",") + 2);
+        if (numer.starts_with('"')) numer = numer.substr(1, numer.size() - 2);
+        const kwizor::OdczytanaLiczba l = kwizor::CzytajLiczbe(numer);
+        if (l.pozaZakresem) {
+            o.urwany = true;
+            break;
+        }
+        if (l.wartosc < 0 || l.wartosc > 255) {
+            o.odrzucony = true;
+            break;
+        }
+        ++o.pytania;
+        od = koniec + 2;
+    }
+    return o;
+}
+
+// Whatever the bytes, a set that is written loads whole: as many questions as
+// were written, and none of the slips that would show a fault in the writing
+// (a quote or a line break left in a text, an item too many or too few). A
+// number is written as the cell holds it, so the program may still refuse
+// the set or stop at a number, as it would any set. The fuzzer's corpus holds
+// the hostile files the loader has met.
+TEST(ZamianaArkusza, KazdyZapisanyZestawWczytujeSieCaly) {
+    int zapisane = 0;
+    for (const auto& wpis : fs::directory_iterator(fs::path(KWIZOR_ZRODLA) / "fuzz/corpus")) {
+        const std::string dane = Bajty(wpis.path());
+        const auto w = kwizor::ZamienArkusz(dane, {true});
+        if (!w.udane()) {
+            EXPECT_TRUE(w.zestaw.empty());
+            continue;
+        }
+        ++zapisane;
+        const auto zestaw = kwizor::WczytajZestawZDanych(w.zestaw);
+        const Oczekiwane o = ZLinii(w.zestaw);
+        if (o.odrzucony || (o.urwany && o.pytania == 0)) {
+            ASSERT_FALSE(zestaw.udane()) << wpis.path();
+            EXPECT_EQ(zestaw.blad->rodzaj,
+                      o.odrzucony ? kwizor::RodzajBledu::PoprawnaPozaZakresem : kwizor::RodzajBledu::BrakPytan)
+                << wpis.path();
+            continue;
+        }
+        ASSERT_TRUE(zestaw.udane()) << wpis.path();
+        EXPECT_EQ(zestaw.IloscPytan, o.pytania) << wpis.path();
+        EXPECT_EQ(zestaw.pominieto.has_value(), o.urwany || w.pytania > 32767) << wpis.path();
+        if (o.urwany) continue;
+        EXPECT_EQ(o.pytania, std::min(w.pytania, 32767)) << wpis.path();
+        using enum kwizor::RodzajOstrzezenia;
+        for (const kwizor::Ostrzezenie& ostrzezenie : kwizor::ZnajdzOstrzezenia(w.zestaw, zestaw))
+            EXPECT_TRUE(ostrzezenie.rodzaj != NiezamknietyCudzyslow && ostrzezenie.rodzaj != TekstPoCudzyslowie &&
+                        ostrzezenie.rodzaj != PodwojnyCudzyslow && ostrzezenie.rodzaj != PustyWiersz &&
+                        ostrzezenie.rodzaj != PytanieWSrodkuWiersza && ostrzezenie.rodzaj != KoniecWczytywania)
+                << wpis.path() << ": " << ostrzezenie.opis;
+    }
+    EXPECT_GT(zapisane, 100);
+}
+
+}  // namespace

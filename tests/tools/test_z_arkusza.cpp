@@ -1,0 +1,275 @@
+// kwizor-check --z-arkusza run as a teacher runs it: spreadsheets in a
+// folder, sets written beside them, what changed and the check on the screen.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Proces.h"
+#include "WczytajZestaw.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Arkusze = fs::path(KWIZOR_ZRODLA) / "tests/quiz/dane/arkusze";
+
+std::string Tresc(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+struct Wywolanie {
+    const char* nazwa;
+    std::vector<std::string> argumenty;
+    int kod;
+    std::vector<std::string> wWyjsciu;     // lines of the standard output, in this order
+    std::vector<std::string> wBledach;     // fragments of the standard error
+    std::vector<std::string> zapisane;     // sets there afterwards, each loading
+    std::vector<std::string> niezapisane;  // files not there afterwards
+};
+
+void PrintTo(const Wywolanie& w, std::ostream* os) { *os << w.nazwa; }
+
+// A folder as a teacher has it: spreadsheets, one set already there, an
+// empty folder for the sets.
+class ZArkusza : public testing::TestWithParam<Wywolanie> {
+protected:
+    fs::path folder;
+
+    void SetUp() override {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string nazwa = std::string(test->test_suite_name()) + "-" + test->name();
+        for (char& c : nazwa)
+            if (c == '/') c = '-';
+        folder = fs::temp_directory_path() / ("kwizor-z-arkusza-" + nazwa);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "zestawy");
+        fs::create_directories(folder / "inne");
+        for (const char* plik : {"sredniki.csv", "krotki_wiersz.csv", "numery.csv", "cudzyslowy.csv"})
+            fs::copy_file(Arkusze / plik, folder / plik);
+        fs::copy_file(Arkusze / "utf8.csv", folder / "inne" / "sredniki.csv");
+        std::ofstream(folder / "poza_zakresem.csv", std::ios::binary) << "Pytanie;a;b;c;d;300\r\n";
+        std::ofstream(folder / "zwykly.txt", std::ios::binary) << "Zwykły tekst, bez komórek.\r\n";
+        std::ofstream(folder / "istniejacy.tst", std::ios::binary) << "stary";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    WynikProcesu Uruchom(std::vector<std::string> argumenty) const {
+        argumenty.insert(argumenty.begin(), KWIZOR_CHECK);
+        WynikProcesu w = ::Uruchom(argumenty, folder, 60);
+#ifdef _WIN32
+        std::erase(w.wyjscie, '\r');
+        std::erase(w.bledy, '\r');
+#endif
+        return w;
+    }
+};
+
+// Every line expected on the standard output is there, in order.
+void ZawieraWiersze(const std::string& wyjscie, const std::vector<std::string>& wiersze) {
+    std::size_t od = 0;
+    for (const std::string& w : wiersze) {
+        const std::size_t i = wyjscie.find(w + "\n", od);
+        ASSERT_NE(i, std::string::npos) << "brak wiersza: " << w << "\nw wyjściu:\n" << wyjscie;
+        EXPECT_TRUE(i == 0 || wyjscie[i - 1] == '\n') << w;
+        od = i + w.size() + 1;
+    }
+}
+
+TEST_P(ZArkusza, Wywolanie) {
+    const Wywolanie& p = GetParam();
+    const WynikProcesu w = Uruchom(p.argumenty);
+    ASSERT_FALSE(w.zawieszony || w.sygnal);
+    EXPECT_EQ(w.kod, p.kod) << w.wyjscie << w.bledy;
+    ZawieraWiersze(w.wyjscie, p.wWyjsciu);
+    for (const std::string& b : p.wBledach) EXPECT_NE(w.bledy.find(b), std::string::npos) << w.bledy;
+    if (p.kod == 2) {
+        EXPECT_TRUE(w.wyjscie.empty()) << w.wyjscie;
+    }
+    for (const std::string& z : p.zapisane) {
+        const kwizor::WynikWczytania zestaw = kwizor::WczytajZestaw(folder / z);
+        EXPECT_TRUE(zestaw.udane() || zestaw.blad->rodzaj == kwizor::RodzajBledu::PoprawnaPozaZakresem) << z;
+    }
+    for (const std::string& z : p.niezapisane) EXPECT_FALSE(fs::exists(folder / z)) << z;
+    // The set that was there stays as it was unless it was to be replaced,
+    // and no temporary file is left behind.
+    if (std::find(p.argumenty.begin(), p.argumenty.end(), "--nadpisz") == p.argumenty.end()) {
+        EXPECT_EQ(Tresc(folder / "istniejacy.tst"), "stary");
+    }
+    for (const auto& wpis : fs::recursive_directory_iterator(folder))
+        EXPECT_NE(wpis.path().extension(), ".tmp") << wpis.path();
+}
+
+const Wywolanie Wywolania[] = {
+    {"zmiany_i_sprawdzenie",
+     {"--z-arkusza", "cudzyslowy.csv", "-o", "zestaw.tst"},
+     0,
+     {"cudzyslowy.csv: arkusz rozdzielany: średniki, kodowanie windows-1250.",
+      "cudzyslowy.csv: wiersz 1, kolumna A (pytanie): zamieniono 2 znaki \" na „ i ” (w zestawie znak \" kończy "
+      "tekst)",
+      "cudzyslowy.csv: wiersz 2, kolumna E (odpowiedź 4): zamieniono 2 znaki \" na „ i ” (w zestawie znak \" "
+      "kończy tekst)",
+      "cudzyslowy.csv: zapisano 3 pytania do „zestaw.tst” (kodowanie windows-1250).",
+      "zestaw.tst: 3 pytania, kodowanie windows-1250."},
+     {},
+     {"zestaw.tst"},
+     {}},
+    {"krotki_wiersz_wstrzymuje_zapis",
+     {"--z-arkusza", "krotki_wiersz.csv", "-o", "zestaw.tst"},
+     1,
+     {"krotki_wiersz.csv: wiersz 2 ma 5 komórek zamiast sześciu (pytanie, cztery odpowiedzi, numer poprawnej "
+      "odpowiedzi)",
+      "krotki_wiersz.csv: zestawu nie zapisano.",
+      "  Wiersz 2 nie ma dokładnie sześciu komórek (pytanie, cztery odpowiedzi, numer poprawnej odpowiedzi), a "
+      "pytania nie da się z niego ułożyć bez zgadywania. Popraw ten wiersz w arkuszu albo go pomiń. Opcja "
+      "--pomin-zle-wiersze zapisze zestaw z pozostałych wierszy."},
+     {},
+     {},
+     {"zestaw.tst"}},
+    {"krotki_wiersz_pominiety",
+     {"--z-arkusza", "--pomin-zle-wiersze", "krotki_wiersz.csv", "-o", "zestaw.tst"},
+     0,
+     {"krotki_wiersz.csv: wiersz 2 ma 5 komórek zamiast sześciu (pytanie, cztery odpowiedzi, numer poprawnej "
+      "odpowiedzi): pominięto go",
+      "krotki_wiersz.csv: zapisano 2 pytania do „zestaw.tst” (kodowanie windows-1250).",
+      "zestaw.tst: 2 pytania, kodowanie windows-1250."},
+     {},
+     {"zestaw.tst"},
+     {}},
+    // Numbers outside 1..4 are the check's to warn about; one outside
+    // 0..255 makes a set the program refuses.
+    {"numer_spoza_1_4_ostrzega",
+     {"--z-arkusza", "numery.csv", "-o", "zestaw.tst"},
+     0,
+     {"numery.csv: zapisano 4 pytania do „zestaw.tst” (kodowanie windows-1250).",
+      "zestaw.tst: 4 pytania, kodowanie windows-1250.",
+      "  Bez poprawnej odpowiedzi (numer spoza 1..4), żaden przycisk nie da punktu: pytania nr 1 (0), 2 (7), 3 "
+      "(0), 4 (0)."},
+     {},
+     {"zestaw.tst"},
+     {}},
+    {"numer_spoza_0_255_odrzucony",
+     {"--z-arkusza", "poza_zakresem.csv", "-o", "zestaw.tst"},
+     1,
+     {"poza_zakresem.csv: zapisano 1 pytanie do „zestaw.tst” (kodowanie windows-1250).",
+      "zestaw.tst: program odrzuci ten zestaw."},
+     {},
+     {"zestaw.tst"},
+     {}},
+    {"brak_arkusza",
+     {"--z-arkusza", "brak.csv", "-o", "zestaw.tst"},
+     1,
+     {"brak.csv: zestawu nie zapisano.", "  Nie można otworzyć pliku „brak.csv”: plik nie istnieje."},
+     {},
+     {},
+     {"zestaw.tst"}},
+    {"nie_arkusz",
+     {"--z-arkusza", "zwykly.txt", "-o", "zestaw.tst"},
+     1,
+     {"zwykly.txt: zestawu nie zapisano.",
+      "  To nie wygląda na arkusz zapisany jako tekst: żaden wiersz nie ma choćby czterech komórek rozdzielonych "
+      "średnikami, tabulatorami ani przecinkami."},
+     {},
+     {},
+     {"zestaw.tst"}},
+    {"istniejacy_zostaje",
+     {"--z-arkusza", "sredniki.csv", "-o", "istniejacy.tst"},
+     1,
+     {"sredniki.csv: zestawu nie zapisano.",
+      "  Nie można zapisać pliku „istniejacy.tst”: taki plik już istnieje (opcja --nadpisz go zastąpi)."},
+     {},
+     {},
+     {}},
+    {"nadpisz",
+     {"--z-arkusza", "--nadpisz", "sredniki.csv", "-o", "istniejacy.tst"},
+     0,
+     {"sredniki.csv: zapisano 3 pytania do „istniejacy.tst” (kodowanie windows-1250).",
+      "istniejacy.tst: 3 pytania, kodowanie windows-1250."},
+     {},
+     {"istniejacy.tst"},
+     {}},
+    {"kilka_do_folderu",
+     {"--z-arkusza", "sredniki.csv", "numery.csv", "-o", "zestawy"},
+     0,
+     {"sredniki.csv: zapisano 3 pytania do „zestawy/sredniki.tst” (kodowanie windows-1250).",
+      "zestawy/sredniki.tst: 3 pytania, kodowanie windows-1250.",
+      "numery.csv: zapisano 4 pytania do „zestawy/numery.tst” (kodowanie windows-1250).",
+      "zestawy/numery.tst: 4 pytania, kodowanie windows-1250."},
+     {},
+     {"zestawy/sredniki.tst", "zestawy/numery.tst"},
+     {}},
+    {"pary_arkusz_i_zestaw",
+     {"--z-arkusza", "sredniki.csv", "-o", "a.tst", "--z-arkusza", "numery.csv", "-o", "b.tst"},
+     0,
+     {"sredniki.csv: zapisano 3 pytania do „a.tst” (kodowanie windows-1250).",
+      "numery.csv: zapisano 4 pytania do „b.tst” (kodowanie windows-1250)."},
+     {},
+     {"a.tst", "b.tst"},
+     {}},
+    // Two spreadsheets of one name would give one set: the second is not
+    // written over the first, even when replacing is allowed.
+    {"ten_sam_cel_dwa_razy",
+     {"--z-arkusza", "--nadpisz", "sredniki.csv", "inne/sredniki.csv", "-o", "zestawy/"},
+     1,
+     {"sredniki.csv: zapisano 3 pytania do „zestawy/sredniki.tst” (kodowanie windows-1250).",
+      "inne/sredniki.csv: zestawu nie zapisano.",
+      "  Do „zestawy/sredniki.tst” zapisano już w tym wywołaniu zestaw z arkusza „sredniki.csv”."},
+     {},
+     {"zestawy/sredniki.tst"},
+     {}},
+    {"pokaz",
+     {"--z-arkusza", "--pokaz", "sredniki.csv", "-o", "zestaw.tst"},
+     0,
+     {"sredniki.csv: zapisano 3 pytania do „zestaw.tst” (kodowanie windows-1250).",
+      "zestaw.tst: 3 pytania, kodowanie windows-1250.", "", "Pytanie nr 1: Stolica Polski to:", "    1. Kraków",
+      "  * 2. Warszawa   <- poprawna"},
+     {},
+     {"zestaw.tst"},
+     {}},
+    {"kilka_do_pliku",
+     {"--z-arkusza", "sredniki.csv", "numery.csv", "-o", "zestaw.tst"},
+     2,
+     {},
+     {"kwizor-check: „zestaw.tst” nie jest folderem, a zestawy z kilku arkuszy"},
+     {},
+     {"zestaw.tst", "sredniki.tst", "numery.tst"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arkusze, ZArkusza, testing::ValuesIn(Wywolania),
+                         [](const testing::TestParamInfo<Wywolanie>& i) { return std::string(i.param.nazwa); });
+
+// A wrong call is answered with its reason and the usage, and changes nothing.
+TEST(ZArkuszaWywolanie, ZleWywolania) {
+    const struct {
+        std::vector<std::string> argumenty;
+        const char* blad;
+    } przypadki[] = {
+        {{"--z-arkusza", "a.csv"}, "podaj, gdzie zapisać zestaw: -o ZESTAW.tst (albo -o FOLDER)."},
+        {{"a.csv", "-o", "a.tst"}, "opcji -o używa się tylko z --z-arkusza."},
+        {{"--pomin-zle-wiersze", "a.tst"}, "opcji --pomin-zle-wiersze używa się tylko z --z-arkusza."},
+        {{"--nadpisz", "a.tst"}, "opcji --nadpisz używa się tylko z --z-arkusza."},
+        {{"--z-arkusza", "--json", "a.csv", "-o", "a.tst"}, "opcji --json i --z-arkusza nie można użyć razem."},
+        {{"--z-arkusza", "a.csv", "-o"}, "po -o brakuje pliku albo folderu zestawu."},
+        {{"--z-arkusza", "-o", "x.tst", "-o", "y.tst", "a.csv"},
+         "„-o x.tst” nie dotyczy żadnego arkusza: każde -o dotyczy arkuszy podanych przed nim."},
+    };
+    for (const auto& p : przypadki) {
+        std::vector<std::string> argumenty = p.argumenty;
+        argumenty.insert(argumenty.begin(), KWIZOR_CHECK);
+        WynikProcesu w = ::Uruchom(argumenty, fs::temp_directory_path(), 60);
+#ifdef _WIN32
+        std::erase(w.bledy, '\r');
+#endif
+        EXPECT_EQ(w.kod, 2) << p.blad;
+        EXPECT_TRUE(w.wyjscie.empty());
+        EXPECT_TRUE(w.bledy.starts_with(std::string("kwizor-check: ") + p.blad + "\nUżycie:")) << w.bledy;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSplitter;
+class QTreeView;
+class QTreeWidget;
+
+namespace kwizor {
+
+class ModelPytan;
+class ObserwatorPliku;
+class SprawdzanieWTle;
+class Test;
+struct SprawdzonyPlik;
+
+// The author's window, "Sprawdzanie zestawu — NAZWA": what the program will
+// make of one set file, kept up to date while the author edits it. It shows
+// what the core says of the file, in the core's words (the summary, the
+// refusal, the warnings, the questions as the learner gets them) and words
+// nothing of its own about the set.
+//
+// The file is watched (ObserwatorPliku) and checked again in the background
+// (SprawdzanieWTle) once it has settled after a change; only the newest
+// check is shown, and the selected question and the lists' scroll positions
+// stay across checks.
+//
+// Object names, for tests and accessibility tools: "plik", "stan",
+// "podsumowanie", "odmowa" (the frame of a refusal) with "odmowaTekst",
+// "ostrzezenia" (a row a warning: line, column, question, description),
+// "pytania" (a row a question), the buttons "edytor", "rozpocznij", "inny";
+// for a spreadsheet's export "arkusz" (what it is) and the button
+// "zapiszZestaw", and after a conversion "zmiany" (a row a change).
+class OknoSprawdzania : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit OknoSprawdzania(QWidget* rodzic = nullptr);
+    ~OknoSprawdzania() override;
+
+    // Checks `plik` (a name as NazwySystemu.h tells; relative to the current
+    // folder) and watches it from now on. An empty name: no file yet.
+    void sprawdz(const QString& plik);
+
+    // The file checked, absolute; empty for none.
+    QString plik() const { return plik_; }
+
+    // The check on screen; null before the first one.
+    std::shared_ptr<const SprawdzonyPlik> pokazany() const { return pokazany_; }
+
+    // The main window of the try-out, once "Rozpocznij test" has made it.
+    Test* oknoTestu() const { return test_; }
+
+public slots:
+    void otworzWEdytorze();
+    void rozpocznijTest();
+    void sprawdzInnyPlik();
+    // For a spreadsheet's export: writes it as a set where the author
+    // chooses, and checks the set at once.
+    void zapiszJakoZestaw();
+
+signals:
+    // A check's result is on screen.
+    void pokazano();
+
+private:
+    void utworzKontrolki();
+    void sprawdzTeraz();
+    void pokaz(std::shared_ptr<const SprawdzonyPlik> wynik);
+    void pokazPodsumowanie(const SprawdzonyPlik& wynik);
+    void pokazOstrzezenia(const SprawdzonyPlik& wynik);
+    void pokazPytania(const SprawdzonyPlik& wynik);
+    void doPytaniaOstrzezenia();
+    QString nazwaDoPokazania() const;
+
+    QString plik_;
+    std::shared_ptr<const SprawdzonyPlik> pokazany_;
+    ObserwatorPliku* obserwator_ = nullptr;
+    SprawdzanieWTle* sprawdzanie_ = nullptr;
+    QPointer<Test> test_;
+    // The question selected before the file went missing or was refused,
+    // for when it is back.
+    int zapamietanePytanie_ = -1;
+
+    QLabel* plikEtykieta_ = nullptr;
+    QLabel* stan_ = nullptr;
+    QLabel* podsumowanie_ = nullptr;
+    QFrame* odmowa_ = nullptr;
+    QLabel* odmowaTekst_ = nullptr;
+    QLabel* arkusz_ = nullptr;
+    QLabel* naglowekZmian_ = nullptr;
+    QListWidget* zmiany_ = nullptr;
+    QLabel* naglowekOstrzezen_ = nullptr;
+    QTreeWidget* ostrzezenia_ = nullptr;
+    QLabel* naglowekPytan_ = nullptr;
+    QTreeView* pytania_ = nullptr;
+    ModelPytan* model_ = nullptr;
+    QSplitter* podzial_ = nullptr;
+    QPushButton* edytor_ = nullptr;
+    QPushButton* rozpocznij_ = nullptr;
+    QPushButton* inny_ = nullptr;
+    QPushButton* zapiszZestaw_ = nullptr;
+};
+
+}  // namespace kwizor

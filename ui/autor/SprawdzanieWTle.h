@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "Sprawdzenie.h"
+#include "ZamienArkusz.h"
+
+namespace kwizor {
+
+// One check of a file, as the author's window gets it.
+struct SprawdzonyPlik {
+    QString plik;               // the name checked, in the form NazwySystemu.h tells
+    std::uint64_t pokolenie = 0;
+    Sprawdzenie sprawdzenie;
+    std::optional<OpisArkusza> arkusz;  // the file is a spreadsheet's export, not a set
+};
+
+// Checks set files away from the window's thread, so that a large set never
+// stops the window. Only the newest check is reported: one asked for while
+// another runs makes the earlier one's result go unseen, and checks that
+// have not started by then are never run.
+class SprawdzanieWTle : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SprawdzanieWTle(QObject* rodzic = nullptr);
+    // Waits for a check that is running.
+    ~SprawdzanieWTle() override;
+
+    // Starts a check of `plik` and returns its number.
+    std::uint64_t sprawdz(const QString& plik);
+
+    // The number of the newest check asked for.
+    std::uint64_t pokolenie() const { return najnowsze_->load(); }
+
+signals:
+    // The newest check is done. Emitted in the window's thread.
+    void sprawdzono(std::shared_ptr<const SprawdzonyPlik> wynik);
+
+private:
+    QThreadPool pula_;
+    std::shared_ptr<std::atomic<std::uint64_t>> najnowsze_;
+};
+
+}  // namespace kwizor
