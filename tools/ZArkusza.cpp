@@ -38,7 +38,10 @@ std::string Cel(std::string_view arkusz, std::string_view cel) {
     if (const std::size_t kropka = nazwa.rfind('.'); kropka != std::string_view::npos && kropka > 0)
         nazwa = nazwa.substr(0, kropka);
     std::string s(cel);
-    if (s.empty() || Separatory.find(s.back()) == std::string_view::npos) s += Separatory.back();
+    // The name is joined as the folder was written: with a backslash only
+    // where the folder has one (Windows takes both).
+    if (s.empty() || Separatory.find(s.back()) == std::string_view::npos)
+        s += s.find_first_of(Separatory.substr(1)) != std::string::npos ? Separatory.back() : '/';
     s += nazwa;
     s += ".tst";
     return s;

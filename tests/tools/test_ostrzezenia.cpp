@@ -355,7 +355,8 @@ TEST_P(WierszPolecen, UzycieIKodWyjscia) {
     // The usage names every option.
     const std::string& uzycie = w.kod == 2 ? w.bledy : w.wyjscie;
     if (w.kod == 2 || p.argumenty == std::vector<std::string>{"--help"}) {
-        for (const char* opcja : {"--json", "--pokaz", "--help", "-h", "--version", "--"})
+        for (const char* opcja : {"--json", "--pokaz", "--help", "-h", "--version", "--", "--z-arkusza", "-o",
+                                  "--pomin-zle-wiersze", "--nadpisz"})
             EXPECT_NE(uzycie.find(opcja), std::string::npos) << opcja;
     }
 }
