@@ -270,6 +270,8 @@ void OknoSprawdzania::utworzKontrolki() {
     resize(900, 720);
 }
 
+Test* OknoSprawdzania::oknoTestu() const { return test_.data(); }
+
 QString OknoSprawdzania::nazwaDoPokazania() const { return QDir::toNativeSeparators(NazwaDoPokazania(plik_)); }
 
 void OknoSprawdzania::sprawdz(const QString& plik) {

@@ -57,7 +57,7 @@ public:
     std::shared_ptr<const SprawdzonyPlik> pokazany() const { return pokazany_; }
 
     // The main window of the try-out, once "Rozpocznij test" has made it.
-    Test* oknoTestu() const { return test_; }
+    Test* oknoTestu() const;
 
 public slots:
     void otworzWEdytorze();
