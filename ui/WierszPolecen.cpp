@@ -20,13 +20,13 @@ namespace kwizor {
 namespace {
 
 const QCommandLineOption OpcjaPomocy({QStringLiteral("h"), QStringLiteral("help")},
-                                     QStringLiteral("Wyświetla tę pomoc i kończy."));
+                                     QStringLiteral("Wyświetla tę pomoc i kończy działanie."));
 const QCommandLineOption OpcjaSprawdzania({QStringLiteral("s"), QStringLiteral("sprawdz")},
                                           QStringLiteral("Otwiera okno sprawdzania zestawu dla autora: co program\n"
                                                          "                 wczyta z pliku, ostrzeżenia i pytania tak, jak zobaczy je\n"
                                                          "                 uczeń; okno sprawdza plik znowu po każdym zapisie."));
 const QCommandLineOption OpcjaWersji({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Wyświetla wersję programu i kończy."));
+                                     QStringLiteral("Wyświetla wersję programu i kończy działanie."));
 
 // The window options that QApplication takes from the command line itself.
 QList<QCommandLineOption> OpcjeQt() {
@@ -122,8 +122,8 @@ Polecenie CzytajWierszPolecen(const QStringList& argumenty) {
     if (!parser.parse(argumenty.isEmpty() ? QStringList{QStringLiteral("kwizor")} : argumenty)) {
         polecenie.rodzaj = Polecenie::Rodzaj::Blad;
         const QStringList nieznane = parser.unknownOptionNames();
-        polecenie.blad = nieznane.isEmpty() ? QStringLiteral("brak wartości opcji")
-                                            : QStringLiteral("nieznana opcja %1")
+        polecenie.blad = nieznane.isEmpty() ? QStringLiteral("brak wartości opcji.")
+                                            : QStringLiteral("nieznana opcja %1.")
                                                   .arg(WCudzyslowie(JakNapisano(nieznane.first(), argumenty)));
         return polecenie;
     }
@@ -176,7 +176,7 @@ std::optional<int> WykonajBezOkien(const Polecenie& polecenie) {
     if (!polecenie.pominiete.isEmpty()) {
         QStringList nazwy;
         for (const QString& plik : polecenie.pominiete) nazwy << WCudzyslowie(DoTerminala(plik));
-        Wypisz(stderr, QStringLiteral("kwizor: wczytuję tylko pierwszy plik, %1; pomijam: %2\n")
+        Wypisz(stderr, QStringLiteral("kwizor: wczytuję tylko pierwszy plik, %1; pomijam: %2.\n")
                            .arg(WCudzyslowie(DoTerminala(polecenie.plik)), nazwy.join(QStringLiteral(", "))));
     }
     return std::nullopt;

@@ -36,6 +36,15 @@ inline std::string_view BezOdstepow(std::string_view t) {
     return t;
 }
 
+// A warning's whole text: what is wrong and what it does, then its fix.
+inline std::string ZPoprawka(std::string opis, std::string_view poprawka) {
+    if (poprawka.empty()) return opis;
+    opis += ". Poprawka: ";
+    opis += poprawka;
+    opis += '.';
+    return opis;
+}
+
 using Odpowiedzi = std::array<std::string_view, 4>;
 
 // One item as read: where it starts, its text as the loader takes it, and
@@ -60,10 +69,11 @@ private:
     int pytanieW(std::size_t offset) const;
     bool naPoczatkuWiersza(std::size_t offset) const;
     std::string cytat(std::string_view t) const;
+    std::string OpisNumeruNieLiczby(std::string_view numer) const;
     Pozycja fakty(const CzytnikPozycji& cz, std::string_view tekst) const;
 
     // Adds a warning unless enough of its kind have been given; `opis` is
-    // only made for those that are.
+    // only made for those that are, and its kind's fix is added to it.
     template <typename Opis>
     void dodaj(RodzajOstrzezenia r, Polozenie m, int pytanie, Opis&& opis) {
         const auto i = static_cast<std::size_t>(r);
@@ -73,7 +83,7 @@ private:
             w_.push_back({m, pytanie, r, {}});
             return;
         }
-        w_.push_back({m, pytanie, r, opis()});
+        w_.push_back({m, pytanie, r, ZPoprawka(opis(), Poprawka(r))});
     }
 
     template <typename Opis>

@@ -59,11 +59,9 @@ void Analiza::sprawdzSeparatory() {
         return;
     }
     dodaj(RodzajOstrzezenia::InnySeparator, pierwszy, pytanieW(pierwszy), [&] {
-        return std::string("wiersz nie ma ani jednego przecinka, a pozycje rozdzielają ") +
-               (tabulatory ? "tabulatory" : "średniki") +
-               ": pozycje rozdzielają tylko przecinki i końce wierszy, więc cały wiersz to jedna pozycja "
-               "(takich wierszy: " +
-               std::to_string(ile) + "; zapisz arkusz jako CSV rozdzielany przecinkami)";
+        return std::string("pozycje rozdzielają tu ") + (tabulatory ? "tabulatory" : "średniki") +
+               ", a nie przecinki, więc program bierze cały wiersz za jedną pozycję (takich wierszy: " +
+               std::to_string(ile) + ")";
     });
 }
 
@@ -86,10 +84,9 @@ void Analiza::sprawdzKodowanie() {
     const bool iso = inne->kodowanie == PodobneKodowanie::Iso88592;
     dodaj(iso ? RodzajOstrzezenia::KodowanieIso88592 : RodzajOstrzezenia::KodowanieCp852, offset,
           pytanieW(offset), [&] {
-              return std::string("plik czytany jako Windows-1250 wygląda na zapisany w ") +
-                     (iso ? "ISO-8859-2" : "kodowaniu DOS (CP852)") + ": „" + jest + "” to zapewne „" +
-                     JakoInneKodowanie(slowo, inne->kodowanie) +
-                     "”; zapisz plik w UTF-8 albo w Windows-1250";
+              return std::string("plik wygląda na zapisany w ") + (iso ? "ISO-8859-2" : "kodowaniu DOS (CP852)") +
+                     ", a program czyta go jako Windows-1250: uczeń widzi „" + jest + "”, a miało być zapewne „" +
+                     JakoInneKodowanie(slowo, inne->kodowanie) + "”";
           });
 }
 

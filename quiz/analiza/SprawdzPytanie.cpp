@@ -18,16 +18,24 @@ int WspolneOdpowiedzi(const Odpowiedzi& a, const Odpowiedzi& b) {
 }
 
 std::string OpisPustych(int n) {
-    if (n == 1)
-        return "pusty wiersz to pusta pozycja: przesuwa wszystkie dalsze pozycje o jedną "
-               "(pytań nie oddziela się pustymi wierszami)";
-    const std::string liczba = std::to_string(n);
-    return liczba + " " + std::string(Odmiana(n, "pusty wiersz", "puste wiersze", "pustych wierszy")) + " to " +
-           liczba + " " + std::string(Odmiana(n, "pusta pozycja", "puste pozycje", "pustych pozycji")) +
-           ": przesuwają wszystkie dalsze pozycje o " + liczba + " (pytań nie oddziela się pustymi wierszami)";
+    std::string s;
+    if (n == 1) {
+        s = "pusty wiersz to pusta pozycja, więc wszystkie dalsze pozycje przesuwają się o jedną";
+    } else {
+        const std::string liczba = std::to_string(n);
+        s = liczba + " " + std::string(Odmiana(n, "pusty wiersz", "puste wiersze", "pustych wierszy")) + " to " +
+            liczba + " " + std::string(Odmiana(n, "pusta pozycja", "puste pozycje", "pustych pozycji")) +
+            ", więc wszystkie dalsze pozycje przesuwają się o " + liczba;
+    }
+    return s + ": uczeń widzi pytania pomieszane z odpowiedziami";
 }
 
 }  // namespace
+
+std::string Analiza::OpisNumeruNieLiczby(std::string_view numer) const {
+    return "numer poprawnej odpowiedzi, " + cytat(numer) +
+           ", nie jest liczbą: program przyjmuje 0, więc żaden przycisk nie daje punktu";
+}
 
 // What one item alone can tell: a blank line and the slips with quotes.
 void Analiza::sprawdzPozycje(const Pozycja& p, int numer) {
@@ -39,7 +47,7 @@ void Analiza::sprawdzPozycje(const Pozycja& p, int numer) {
         if (wiersz == koniecPustych_ && pusteWSerii_ > 0) {
             ++pusteWSerii_;
             if (seriaPustych_ < w_.size() && w_[seriaPustych_].rodzaj == PustyWiersz)
-                w_[seriaPustych_].opis = OpisPustych(pusteWSerii_);
+                w_[seriaPustych_].opis = ZPoprawka(OpisPustych(pusteWSerii_), Poprawka(PustyWiersz));
         } else {
             pusteWSerii_ = 1;
             const std::size_t przed = w_.size();
@@ -53,15 +61,17 @@ void Analiza::sprawdzPozycje(const Pozycja& p, int numer) {
     if (d_[p.poczatek] != '"') {
         if (const std::size_t i = p.tekst.find("\"\""); i != std::string_view::npos)
             dodaj(PodwojnyCudzyslow, p.poczatek + i, numer, [&] {
-                return "podwójny cudzysłów w pozycji bez cudzysłowu zostaje jak jest: pokaże się " +
+                return "podwójny cudzysłów w pozycji bez cudzysłowu zostaje jak jest: uczeń widzi " +
                        cytat(p.tekst);
             });
         return;
     }
     if (koniecTekstu >= d_.size() || d_[koniecTekstu] != '"') {
         dodaj(NiezamknietyCudzyslow, p.poczatek, numer, [&] {
-            return std::string("brak cudzysłowu zamykającego: pozycja ") + cytat(p.tekst) + " kończy się z " +
-                   (koniecTekstu >= d_.size() ? "końcem pliku" : "końcem wiersza");
+            return std::string("brak cudzysłowu zamykającego: pozycja ") + cytat(p.tekst) + " sięga do " +
+                   (koniecTekstu >= d_.size() ? "końca pliku, więc przecinki w niej nie rozdzielają pozycji"
+                                              : "końca wiersza, więc przecinki w niej nie rozdzielają pozycji, "
+                                                "a dalsze pozycje się przesuwają");
         });
         return;
     }
@@ -70,10 +80,9 @@ void Analiza::sprawdzPozycje(const Pozycja& p, int numer) {
     while (koniec < d_.size() && d_[koniec] != ',' && !KoniecWiersza(d_[koniec])) ++koniec;
     if (po < d_.size() && d_[po] == '"') {
         dodaj(PodwojnyCudzyslow, koniecTekstu, numer, [&] {
-            return "„\"\"” kończy pozycję w cudzysłowie: pozycja to " + cytat(p.tekst) + ", a " +
-                   cytat(d_.substr(po, koniec - po)) +
-                   " jest pomijane (cudzysłowu nie da się zapisać wewnątrz pozycji w cudzysłowie; "
-                   "użyj „ ” albo apostrofów)";
+            return "podwójny cudzysłów kończy pozycję w cudzysłowie, bo w jej środku cudzysłowu nie da się "
+                   "zapisać: uczeń widzi tylko " +
+                   cytat(p.tekst) + ", a " + cytat(d_.substr(po, koniec - po)) + " jest pomijane";
         });
         return;
     }
@@ -81,8 +90,8 @@ void Analiza::sprawdzPozycje(const Pozycja& p, int numer) {
     while (q < koniec && Odstep(d_[q])) ++q;
     if (q < koniec)
         dodaj(TekstPoCudzyslowie, q, numer, [&] {
-            return "tekst po cudzysłowie zamykającym jest pomijany: " +
-                   cytat(BezOdstepow(d_.substr(q, koniec - q))) + " (pozycja to " + cytat(p.tekst) + ")";
+            return "tekst " + cytat(BezOdstepow(d_.substr(q, koniec - q))) +
+                   " po cudzysłowie zamykającym jest pomijany: uczeń widzi tylko " + cytat(p.tekst);
         });
 }
 
@@ -90,11 +99,12 @@ void Analiza::sprawdzPozycje(const Pozycja& p, int numer) {
 void Analiza::sprawdzPytanie(const std::array<Pozycja, Pola>& p, int numer, int wartosc) {
     using enum RodzajOstrzezenia;
     if (!p[0].pustyWiersz && BezOdstepow(p[0].tekst).empty())
-        dodaj(PustaTresc, p[0].poczatek, numer, [] { return std::string("pusta treść pytania"); });
+        dodaj(PustaTresc, p[0].poczatek, numer,
+              [] { return std::string("treść pytania jest pusta: uczeń widzi odpowiedzi bez pytania"); });
     for (int j = 1; j <= 4; ++j) {
         if (!p[j].pustyWiersz && BezOdstepow(p[j].tekst).empty())
             dodaj(PustaOdpowiedz, p[j].poczatek, numer,
-                  [&] { return "pusta odpowiedź " + std::to_string(j) + " (przycisk bez napisu)"; });
+                  [&] { return "odpowiedź " + std::to_string(j) + " jest pusta: jej przycisk nie ma napisu"; });
     }
 
     const Pozycja& n = p[Pola - 1];
@@ -104,14 +114,11 @@ void Analiza::sprawdzPytanie(const std::array<Pozycja, Pola>& p, int numer, int 
         if (numer == 1)
             pierwszyNumer_ = n;
         else
-            dodaj(NumerNieLiczba, n.poczatek, numer, [&] {
-                return "numer poprawnej odpowiedzi " + cytat(n.tekst) +
-                       " nie jest liczbą: program przyjmie 0 i żaden przycisk nie da punktu";
-            });
+            dodaj(NumerNieLiczba, n.poczatek, numer, [&] { return OpisNumeruNieLiczby(n.tekst); });
     } else if (liczba && (wartosc == 0 || (wartosc >= 5 && wartosc <= 255))) {
         dodaj(BrakPoprawnej, n.poczatek, numer, [&] {
-            return "numer poprawnej odpowiedzi " + std::to_string(wartosc) +
-                   ": odpowiedź wskazują tylko 1, 2, 3 i 4, więc żaden przycisk nie da punktu";
+            return "numer poprawnej odpowiedzi to " + std::to_string(wartosc) +
+                   ", a poprawną odpowiedź wskazują tylko liczby 1, 2, 3 i 4: żaden przycisk nie daje punktu";
         });
     }
 
@@ -122,7 +129,7 @@ void Analiza::sprawdzPytanie(const std::array<Pozycja, Pola>& p, int numer, int 
             if (BezOdstepow(p[i].tekst) != a) continue;
             dodaj(TakieSameOdpowiedzi, p[j].poczatek, numer, [&] {
                 return "odpowiedzi " + std::to_string(i) + " i " + std::to_string(j) + " są takie same (" +
-                       cytat(a) + ")";
+                       cytat(a) + "): dwa przyciski mają ten sam napis";
             });
             break;
         }
@@ -144,7 +151,7 @@ void Analiza::sprawdzPytanie(const std::array<Pozycja, Pola>& p, int numer, int 
             const int wczesniejsze = od->second.first;
             dodaj(PowtorzonePytanie, p[0].poczatek, numer, [&] {
                 return "pytanie " + cytat(t) + " powtarza pytanie nr " + std::to_string(wczesniejsze) +
-                       " (ta sama treść i te same odpowiedzi)";
+                       " (ta sama treść i co najmniej dwie takie same odpowiedzi): uczeń odpowiada na nie dwa razy";
             });
             break;
         }

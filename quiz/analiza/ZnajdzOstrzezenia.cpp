@@ -5,6 +5,7 @@
 #include "Dekodowanie.h"
 
 #include "Komunikaty.h"
+#include "Odmiana.h"
 #include "Utf16i32.h"
 
 namespace kwizor {
@@ -43,7 +44,8 @@ std::vector<Ostrzezenie> Analiza::wykonaj() && {
     // says where its first question breaks off.
     const bool brakPytan = wynik_.blad && wynik_.blad->rodzaj == RodzajBledu::BrakPytan;
     if (const auto& p = wynik_.pominieto; p && !brakPytan) {
-        const std::string opis = OpisPominiecia(*p, p->tekst, FormaPominiecia::WOstrzezeniu);
+        const std::string opis = ZPoprawka(OpisPominiecia(*p, p->tekst, FormaPominiecia::WOstrzezeniu),
+                                           PoprawkaPominiecia(p->powod));
         dodaj(RodzajOstrzezenia::KoniecWczytywania, p->miejsce, p->pytanie, [&] { return opis; });
     }
     // The one of each kind that stands for the rest is the one still
@@ -51,9 +53,12 @@ std::vector<Ostrzezenie> Analiza::wykonaj() && {
     for (Ostrzezenie& o : w_) {
         const auto r = static_cast<std::size_t>(o.rodzaj);
         if (!o.opis.empty() || ile_[r] <= MaksOstrzezenJednegoRodzaju) continue;
-        o.opis = "to samo jeszcze w " + std::to_string(ile_[r] - MaksOstrzezenJednegoRodzaju) +
-                 " miejscach, od tego począwszy (wypisano tylko pierwsze " +
-                 std::to_string(MaksOstrzezenJednegoRodzaju) + ")";
+        const int reszta = ile_[r] - MaksOstrzezenJednegoRodzaju;
+        o.opis = ZPoprawka("to samo jeszcze w " + std::to_string(reszta) + " " +
+                               std::string(Odmiana(reszta, "miejscu", "miejscach", "miejscach")) +
+                               ", począwszy od tego (wypisano tylko pierwsze " +
+                               std::to_string(MaksOstrzezenJednegoRodzaju) + ")",
+                           Poprawka(o.rodzaj));
     }
     std::stable_sort(w_.begin(), w_.end(), [](const Ostrzezenie& a, const Ostrzezenie& b) {
         return a.miejsce.wiersz != b.miejsce.wiersz ? a.miejsce.wiersz < b.miejsce.wiersz
@@ -153,22 +158,19 @@ void Analiza::czytajPytania() {
         const Pozycja& n = *pierwszyNumer_;
         if (dalszeLiczby_ > dalszeNieLiczby_)
             dodaj(Naglowek, pytania_.front(), 1, [&] {
-                return "pierwszy wiersz wygląda na nagłówek z arkusza (numer odpowiedzi " + cytat(n.tekst) +
-                       " nie jest liczbą, a w dalszych pytaniach jest): program wczyta go jako pytanie nr 1 "
-                       "bez poprawnej odpowiedzi; usuń ten wiersz";
+                return "pierwszy wiersz wygląda na nagłówek z arkusza (jego ostatnia pozycja, " + cytat(n.tekst) +
+                       ", nie jest liczbą, a w dalszych pytaniach jest): uczeń dostaje go jako pytanie nr 1, "
+                       "w którym żaden przycisk nie daje punktu";
             });
         else
-            dodaj(NumerNieLiczba, n.poczatek, 1, [&] {
-                return "numer poprawnej odpowiedzi " + cytat(n.tekst) +
-                       " nie jest liczbą: program przyjmie 0 i żaden przycisk nie da punktu";
-            });
+            dodaj(NumerNieLiczba, n.poczatek, 1, [&] { return OpisNumeruNieLiczby(n.tekst); });
     }
     if (2 * wierszeZCalymiPytaniami_ > wierszeZPozycjami_) {
         for (const auto& [offset, numer] : przesuniecia_)
             dodaj(PytanieWSrodkuWiersza, offset, numer, [] {
-                return std::string("pytanie zaczyna się w środku wiersza, choć pytania zaczynają się na początku "
-                                   "wierszy: przed nim brakuje pozycji albo jest o jedną za dużo, więc dalsze "
-                                   "pytania są przesunięte");
+                return std::string("to pytanie zaczyna się w środku wiersza, a pozostałe na początku: w pytaniu "
+                                   "przed nim brakuje jednej części (np. odpowiedzi) albo jest jedna za dużo, "
+                                   "więc uczeń widzi dalsze pytania pomieszane z odpowiedziami");
             });
     }
 }

@@ -21,19 +21,20 @@ ZdaniaPodsumowania Zdania(std::string_view plik, const kwizor::WynikWczytania& w
         z.dalsze.push_back(WidocznyOpisBledu(*wynik.blad, plik));
         return z;
     }
-    s += LiczbaPytan(wynik.IloscPytan) + ", kodowanie " + std::string(kwizor::NazwaKodowania(wynik.kodowanie)) + ".";
+    s += LiczbaPytan(wynik.IloscPytan) + ", kodowanie " + std::string(kwizor::NazwaKodowaniaWTekscie(wynik.kodowanie)) + ".";
 
     std::string bezOdpowiedzi;
-    int ileBez = 0;
     for (int i = 1; i <= wynik.IloscPytan; ++i) {
         const int p = wynik.pytania[static_cast<std::size_t>(i)].Poprawna;
         if (p >= 1 && p <= 4) continue;
-        if (ileBez++ > 0) bezOdpowiedzi += ", ";
-        bezOdpowiedzi += std::to_string(i) + " (" + std::to_string(p) + ")";
+        bezOdpowiedzi += bezOdpowiedzi.empty() ? "nr " : ", nr ";
+        bezOdpowiedzi += std::to_string(i);
+        bezOdpowiedzi += " (numer ";
+        bezOdpowiedzi += std::to_string(p);
+        bezOdpowiedzi += ')';
     }
-    if (ileBez > 0)
-        z.dalsze.push_back("Bez poprawnej odpowiedzi (numer spoza 1..4), żaden przycisk nie da punktu: pytania nr " +
-                           bezOdpowiedzi + ".");
+    if (!bezOdpowiedzi.empty())
+        z.dalsze.push_back("Pytania bez poprawnej odpowiedzi (żaden przycisk nie da punktu): " + bezOdpowiedzi + ".");
 
     if (const auto& p = wynik.pominieto) {
         z.dalsze.push_back(OpisPominiecia(*p, Widoczny(p->tekst), FormaPominiecia::WPodsumowaniu));

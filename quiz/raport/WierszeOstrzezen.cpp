@@ -33,12 +33,16 @@ std::string WidocznyOpisBledu(const kwizor::BladWczytania& blad, std::string_vie
 }
 
 std::string WierszOstrzezenia(std::string_view plik, const kwizor::Ostrzezenie& o) {
-    std::string s = Poczatek(plik, o.miejsce) + "ostrzeżenie: " + Widoczny(o.opis);
+    // The question's number has its place before the text, which may well
+    // end in a bracket of its own.
+    std::string s = Poczatek(plik, o.miejsce) + "ostrzeżenie";
     if (o.pytanie > 0) {
-        s += " (pytanie ";
+        s += " (pytanie nr ";
         s += std::to_string(o.pytanie);
         s += ')';
     }
+    s += ": ";
+    s += Widoczny(o.opis);
     return s + "\n";
 }
 
@@ -47,9 +51,12 @@ std::string WskazowkaSeparatora(const std::vector<kwizor::Ostrzezenie>& ostrzeze
     const bool separator = std::any_of(ostrzezenia.begin(), ostrzezenia.end(), [](const kwizor::Ostrzezenie& o) {
         return o.rodzaj == kwizor::RodzajOstrzezenia::InnySeparator;
     });
-    if (separator)
-        return "Wiersze pliku nie mają przecinków, a pozycje rozdzielają w nich średniki albo tabulatory: "
-               "zapisz plik z przecinkami.";
+    if (separator) {
+        std::string s = "Pozycje rozdzielają w nim średniki albo tabulatory, a nie przecinki. Poprawka: ";
+        s += kwizor::Poprawka(kwizor::RodzajOstrzezenia::InnySeparator);
+        s += '.';
+        return s;
+    }
     return {};
 }
 

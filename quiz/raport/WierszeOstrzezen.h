@@ -11,7 +11,7 @@ namespace kwizor {
 
 // Lines in the form that editors and IDEs jump to, each ending in a line
 // break, made safe for a terminal:
-//   PLIK:WIERSZ:KOLUMNA: ostrzeżenie: opis (pytanie N)
+//   PLIK:WIERSZ:KOLUMNA: ostrzeżenie (pytanie nr N): opis. Poprawka: …
 //   PLIK:WIERSZ:KOLUMNA: błąd: komunikat programu    (PLIK: błąd: ... without a place)
 std::string WierszOstrzezenia(std::string_view plik, const kwizor::Ostrzezenie& o);
 std::string WierszBledu(std::string_view plik, const kwizor::BladWczytania& blad,

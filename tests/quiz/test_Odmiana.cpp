@@ -35,8 +35,9 @@ void PrintTo(const PrzypadekPominiecia& p, std::ostream* os) { *os << p.nazwa; }
 
 class OpisPominiecia : public ::testing::TestWithParam<PrzypadekPominiecia> {};
 
-// The sentence exists once for the warning and the summary; each form keeps
-// its own punctuation, and only the summary names the place.
+// The sentence exists once for the warning and the summary: the warning's is
+// a clause that the fix follows, the summary's a whole sentence that also
+// names the place.
 TEST_P(OpisPominiecia, Zdanie) {
     const PrzypadekPominiecia& p = GetParam();
     EXPECT_EQ(kwizor::OpisPominiecia(p.pominiecie, p.tekst, p.forma), p.oczekiwane);
@@ -50,22 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PrzypadekPominiecia{"ostrzezenie", {PowodPominiecia::NiepelnePytanie, 4, {7, 1}, {}}, "",
                             FormaPominiecia::WOstrzezeniu,
-                            "wczytywanie kończy się przed pytaniem nr 4: niepełne pytanie: plik kończy się przed "
-                            "numerem poprawnej odpowiedzi; dalsza część pliku zostanie pominięta"},
+                            "pytanie nr 4 jest niepełne (plik kończy się przed numerem poprawnej odpowiedzi) i nie "
+                            "zostanie wczytane"},
         PrzypadekPominiecia{"podsumowanie", {PowodPominiecia::NiepelnePytanie, 4, {7, 1}, {}}, "",
                             FormaPominiecia::WPodsumowaniu,
-                            "Wczytywanie kończy się przed pytaniem nr 4 (wiersz 7, kolumna 1): niepełne pytanie: "
-                            "plik kończy się przed numerem poprawnej odpowiedzi. Dalsza część pliku zostanie "
-                            "pominięta."},
+                            "Pytanie nr 4 (od wiersza 7, kolumny 1) nie zostanie wczytane: jest niepełne, bo plik "
+                            "kończy się przed numerem poprawnej odpowiedzi."},
         PrzypadekPominiecia{"ostrzezenie_z_liczba", {PowodPominiecia::LiczbaPozaZakresem, 2, {3, 14}, "99999"},
                             "99999", FormaPominiecia::WOstrzezeniu,
-                            "wczytywanie kończy się przed pytaniem nr 2: numer poprawnej odpowiedzi poza zakresem "
-                            "od -32768 do 32767 („99999”); dalsza część pliku zostanie pominięta"},
+                            "pytanie nr 2 ma numer poprawnej odpowiedzi „99999” spoza zakresu od −32\u00A0768 do "
+                            "32\u00A0767, więc ani ono, ani dalsze pytania nie zostaną wczytane"},
         PrzypadekPominiecia{"podsumowanie_z_liczba", {PowodPominiecia::LiczbaPozaZakresem, 2, {3, 14}, "99999"},
                             "99999", FormaPominiecia::WPodsumowaniu,
-                            "Wczytywanie kończy się przed pytaniem nr 2 (wiersz 3, kolumna 14): numer poprawnej "
-                            "odpowiedzi poza zakresem od -32768 do 32767 („99999”). Dalsza część pliku zostanie "
-                            "pominięta."}),
+                            "Pytanie nr 2 i dalsze nie zostaną wczytane: numer poprawnej odpowiedzi „99999” "
+                            "(wiersz 3, kolumna 14) jest spoza zakresu od −32\u00A0768 do 32\u00A0767."},
+        PrzypadekPominiecia{"ostrzezenie_o_limicie", {PowodPominiecia::LimitPytan, 32768, {32768, 1}, {}}, "",
+                            FormaPominiecia::WOstrzezeniu,
+                            "zestaw może mieć najwyżej 32\u00A0767 pytań, więc pytanie nr 32768 i dalsze nie "
+                            "zostaną wczytane"},
+        PrzypadekPominiecia{"podsumowanie_o_limicie", {PowodPominiecia::LimitPytan, 32768, {32768, 1}, {}}, "",
+                            FormaPominiecia::WPodsumowaniu,
+                            "Pytanie nr 32768 (od wiersza 32768, kolumny 1) i dalsze nie zostaną wczytane: zestaw "
+                            "może mieć najwyżej 32\u00A0767 pytań."}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

@@ -443,11 +443,21 @@ INSTANTIATE_TEST_SUITE_P(
                             "Nie można wczytać pliku „C:\\zestawy\\a.tst”: za mało pamięci, żeby wczytać ten zestaw."},
         PrzypadekKomunikatu{"poza_zakresem", {RodzajBledu::PoprawnaPozaZakresem, 7, {8, 30}, "300"},
                             "W pliku „C:\\zestawy\\a.tst” pytanie nr 7 (wiersz 8, kolumna 30) ma numer poprawnej "
-                            "odpowiedzi „300”, a dozwolone są liczby od 0 do 255."},
+                            "odpowiedzi „300”, a musi to być 1, 2, 3 albo 4. Numer 0 albo 5–255 program wczytuje, "
+                            "ale w takim pytaniu żaden przycisk nie daje punktu."},
+        PrzypadekKomunikatu{"brak_pytan", {RodzajBledu::BrakPytan, 1, {}, ""},
+                            "Plik „C:\\zestawy\\a.tst” nie zawiera ani jednego pełnego pytania. Każde pytanie to "
+                            "sześć pozycji: treść, cztery odpowiedzi i numer poprawnej odpowiedzi."},
         PrzypadekKomunikatu{"brak_pytan_z_miejscem", {RodzajBledu::BrakPytan, 1, {2, 5}, ""},
                             "Plik „C:\\zestawy\\a.tst” nie zawiera ani jednego pełnego pytania. Każde pytanie to "
                             "sześć pozycji: treść, cztery odpowiedzi i numer poprawnej odpowiedzi. Pierwsze "
-                            "pytanie urywa się: wiersz 2, kolumna 5."}),
+                            "pytanie (od wiersza 2, kolumny 5) jest niepełne."},
+        // The first question's number did not fit 16 bits: the question is
+        // whole, and the message says what is wrong with it.
+        PrzypadekKomunikatu{"brak_pytan_liczba_poza_zakresem", {RodzajBledu::BrakPytan, 1, {1, 11}, "99999"},
+                            "Plik „C:\\zestawy\\a.tst” nie zawiera ani jednego pytania, które program może "
+                            "wczytać: pierwsze pytanie ma numer poprawnej odpowiedzi „99999” (wiersz 1, kolumna 11) "
+                            "spoza zakresu od −32\u00A0768 do 32\u00A0767, a musi to być 1, 2, 3 albo 4."}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

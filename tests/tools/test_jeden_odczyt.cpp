@@ -64,7 +64,7 @@ TEST(JedenOdczyt, WszystkoZJednychBajtow) {
             EXPECT_EQ(udanyZBajtow, udanyZPliku);
             EXPECT_EQ(zBajtow.str(), zPliku.str());
             if (tryb == kwizor::Tryb::Podsumowanie) {
-                EXPECT_NE(zBajtow.str().find("ostrzeżenie: "), std::string::npos) << zBajtow.str();
+                EXPECT_NE(zBajtow.str().find(": ostrzeżenie"), std::string::npos) << zBajtow.str();
             }
         }
     }

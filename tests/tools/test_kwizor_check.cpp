@@ -280,13 +280,13 @@ TEST_P(Podsumowanie, MowiAutorowiCoWczyta) {
 INSTANTIATE_TEST_SUITE_P(
     KwizorCheck, Podsumowanie,
     ::testing::Values(
-        PrzypadekPodsumowania{"dobry", Quiz("trzy_cp1250.tst"), 0, {"3 pytania", "kodowanie windows-1250"}},
+        PrzypadekPodsumowania{"dobry", Quiz("trzy_cp1250.tst"), 0, {"3 pytania", "kodowanie Windows-1250."}},
         PrzypadekPodsumowania{"bez_poprawnych", Quiz("bez_dobrej_odpowiedzi.tst"), 0,
-                              {"4 pytania", "pytania nr 1 (0), 2 (5), 3 (255)"}},
+                              {"4 pytania", "odpowiedzi (żaden przycisk nie da punktu): nr 1 (numer 0), nr 2 (numer 5), nr 3 (numer 255)."}},
         PrzypadekPodsumowania{"urwany_koniec", Quiz("bez_szostej.tst"), 0,
-                              {"przed pytaniem nr 4 (wiersz 4, kolumna 1)", "niepełne pytanie"}},
+                              {"Pytanie nr 4 (od wiersza 4, kolumny 1) nie zostanie wczytane: jest niepełne"}},
         PrzypadekPodsumowania{"liczba_poza_16_bitami", Quiz("poza_16_bitami.tst"), 0,
-                              {"1 pytanie,", "wiersz 2, kolumna 21", "(„40000”)"}},
+                              {"1 pytanie,", "Pytanie nr 2 i dalsze", "„40000” (wiersz 2, kolumna 21) jest spoza zakresu"}},
         PrzypadekPodsumowania{"pusty", Quiz("pusty.tst"), 1, {"program odrzuci", "ani jednego pełnego pytania"}},
         PrzypadekPodsumowania{"folder", Quiz(""), 1, {"to nie jest zwykły plik"}},
         PrzypadekPodsumowania{"bez_plikow", "", 2, {}},

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
@@ -19,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "Ostrzezenie.h"
 #include "Proces.h"
 
 namespace fs = std::filesystem;
@@ -52,8 +54,19 @@ std::vector<nlohmann::ordered_json> Json(const std::string& wyjscie) {
     return w;
 }
 
-// PLIK:WIERSZ:KOLUMNA: ostrzeżenie: opis (pytanie N), the form editors jump to.
-const std::regex WierszOstrzezenia(R"(^(.+):([1-9][0-9]*):([1-9][0-9]*): ostrzeżenie: (.+?)( \(pytanie ([1-9][0-9]*)\))?$)");
+// PLIK:WIERSZ:KOLUMNA: ostrzeżenie (pytanie nr N): opis, the form editors jump to.
+const std::regex WierszOstrzezenia(
+    R"(^(.+):([1-9][0-9]*):([1-9][0-9]*): ostrzeżenie(?: \(pytanie nr ([1-9][0-9]*)\))?: (.+)$)");
+
+constexpr int IleRodzajow = static_cast<int>(kwizor::RodzajOstrzezenia::KoniecWczytywania) + 1;
+
+kwizor::RodzajOstrzezenia RodzajONazwie(std::string_view nazwa) {
+    for (int i = 0; i < IleRodzajow; ++i)
+        if (kwizor::NazwaRodzaju(static_cast<kwizor::RodzajOstrzezenia>(i)) == nazwa)
+            return static_cast<kwizor::RodzajOstrzezenia>(i);
+    ADD_FAILURE() << "nie ma rodzaju " << nazwa;
+    return kwizor::RodzajOstrzezenia::PustyWiersz;
+}
 
 struct Przypadek {
     const char* plik;
@@ -85,7 +98,15 @@ TEST_P(JedenRodzaj, OstrzezenieWMiejscuPotkniecia) {
     EXPECT_EQ(o["wiersz"], p.wiersz);
     EXPECT_EQ(o["kolumna"], p.kolumna);
     EXPECT_EQ(o["pytanie"], p.pytanie);
-    EXPECT_FALSE(o["opis"].get<std::string>().empty());
+    // What is wrong, then its kind's fix (the fixtures' stop is an
+    // incomplete question).
+    const kwizor::RodzajOstrzezenia rodzaj = RodzajONazwie(p.rodzaj);
+    const std::string_view poprawka = rodzaj == kwizor::RodzajOstrzezenia::KoniecWczytywania
+                                          ? kwizor::PoprawkaPominiecia(kwizor::PowodPominiecia::NiepelnePytanie)
+                                          : kwizor::Poprawka(rodzaj);
+    const std::string opis = o["opis"].get<std::string>();
+    EXPECT_TRUE(opis.ends_with(". Poprawka: " + std::string(poprawka) + ".")) << opis;
+    EXPECT_GT(opis.find(". Poprawka: "), 20u) << opis;
 
     // The same warning, in the same place, among the summary's lines; the
     // exit status is the summary's alone.
@@ -97,11 +118,11 @@ TEST_P(JedenRodzaj, OstrzezenieWMiejscuPotkniecia) {
         std::smatch m;
         if (!std::regex_match(wiersz, m, WierszOstrzezenia)) continue;
         EXPECT_EQ(m[1], plik);
-        if (m[4] != o["opis"].get<std::string>()) continue;
+        if (m[5] != opis) continue;
         ++znalezione;
         EXPECT_EQ(std::stoi(m[2]), p.wiersz);
         EXPECT_EQ(std::stoi(m[3]), p.kolumna);
-        EXPECT_EQ(std::stoi(m[6]), p.pytanie);
+        EXPECT_EQ(std::stoi(m[4]), p.pytanie);
     }
     EXPECT_EQ(znalezione, 1) << tekst.wyjscie;
 }
@@ -150,6 +171,104 @@ TEST(KwizorCheckOstrzezenia, KazdyRodzajMaSwojPlik) {
         for (const auto& w : o["ostrzezenia"]) rodzaje.insert(w["rodzaj"].get<std::string>());
     EXPECT_EQ(rodzaje, wszystkie);
 }
+
+// groff's escapes in the Polish manual pages, as a reader sees them.
+std::string JakWidacWPodreczniku(std::string s) {
+    const std::pair<std::string_view, std::string_view> znaki[] = {
+        {"\\(Bq", "„"}, {"\\(rq", "”"}, {"\\(->", "→"}, {"\\(en", "–"}, {"\\-", "-"}, {"\\~", "\u00A0"},
+        {"\\fB", ""},   {"\\fR", ""},   {"\\fI", ""},   {"\\fP", ""},   {"\\&", ""}};
+    for (const auto& [znak, jak] : znaki)
+        for (std::size_t i = 0; (i = s.find(znak, i)) != std::string::npos; i += jak.size())
+            s.replace(i, znak.size(), jak);
+    return s;
+}
+
+// The "Poprawka:" lines of kwizor-zestaw(5), by the kinds of warning that
+// each entry of its section OSTRZEŻENIA names in square brackets.
+std::map<std::string, std::set<std::string>> PoprawkiZPodrecznika() {
+    std::ifstream plik(Zrodla / "doc/pl/kwizor-zestaw.5");
+    std::vector<std::string> wiersze;
+    for (std::string w; std::getline(plik, w);) wiersze.push_back(w);
+    std::map<std::string, std::set<std::string>> poprawki;
+    std::vector<std::string> rodzaje;
+    bool wSekcji = false;
+    const std::regex rodzaj(R"(\[([a-z0-9_]+)\])");
+    for (std::size_t i = 0; i < wiersze.size(); ++i) {
+        const std::string& w = wiersze[i];
+        if (w.starts_with(".SH")) wSekcji = w == ".SH OSTRZEŻENIA";
+        if (!wSekcji) continue;
+        if (w == ".TP" && i + 1 < wiersze.size()) {
+            rodzaje.clear();
+            const std::string& naglowek = wiersze[i + 1];
+            for (std::sregex_iterator r(naglowek.begin(), naglowek.end(), rodzaj), koniec; r != koniec; ++r)
+                rodzaje.push_back((*r)[1]);
+        }
+        if (!w.starts_with("Poprawka: ")) continue;
+        // A fix runs on until the next request.
+        std::string tekst = w.substr(std::string_view("Poprawka: ").size());
+        while (i + 1 < wiersze.size() && !wiersze[i + 1].starts_with('.')) tekst += " " + wiersze[++i];
+        EXPECT_TRUE(tekst.ends_with('.')) << tekst;
+        tekst = JakWidacWPodreczniku(tekst.substr(0, tekst.size() - 1));
+        EXPECT_FALSE(rodzaje.empty()) << tekst;
+        for (const std::string& r : rodzaje) poprawki[r].insert(tekst);
+    }
+    return poprawki;
+}
+
+// The fixes the warnings end with are those the manual page gives, word for
+// word, each under its own kind; a stop before the end of the file has one
+// for each of its reasons.
+TEST(KwizorCheckOstrzezenia, PoprawkiJakWPodreczniku) {
+    std::map<std::string, std::set<std::string>> zProgramu;
+    for (int i = 0; i < IleRodzajow; ++i) {
+        const auto r = static_cast<kwizor::RodzajOstrzezenia>(i);
+        std::set<std::string>& p = zProgramu[std::string(kwizor::NazwaRodzaju(r))];
+        if (r == kwizor::RodzajOstrzezenia::KoniecWczytywania) {
+            for (const auto powod : {kwizor::PowodPominiecia::NiepelnePytanie,
+                                     kwizor::PowodPominiecia::LiczbaPozaZakresem, kwizor::PowodPominiecia::LimitPytan})
+                p.insert(std::string(kwizor::PoprawkaPominiecia(powod)));
+        } else {
+            p.insert(std::string(kwizor::Poprawka(r)));
+        }
+        for (const std::string& tekst : p) EXPECT_FALSE(tekst.empty()) << kwizor::NazwaRodzaju(r);
+    }
+    EXPECT_EQ(PoprawkiZPodrecznika(), zProgramu);
+}
+
+struct Reszta {
+    int ile;             // warnings of one kind in the file
+    const char* zdanie;  // what the one after the 25th says
+};
+
+void PrintTo(const Reszta& r, std::ostream* os) { *os << r.ile; }
+
+class ResztaJednegoRodzaju : public testing::TestWithParam<Reszta> {};
+
+// Of one kind, 25 warnings and then one that stands for the rest and counts
+// them, in the right case, with the kind's fix.
+TEST_P(ResztaJednegoRodzaju, LiczyPozostale) {
+    const Reszta& p = GetParam();
+    const fs::path katalog = fs::temp_directory_path() / ("kwizor-reszta-" + std::to_string(::getpid()));
+    fs::create_directories(katalog);
+    {
+        std::ofstream wy(katalog / "puste.tst", std::ios::binary);
+        for (int i = 1; i <= p.ile; ++i) wy << "\"Pytanie " << i << "\",\"a\",,\"c\",\"d\",1\r\n";
+    }
+    const WynikProcesu w = Sprawdz({"puste.tst"}, katalog);
+    fs::remove_all(katalog);
+    EXPECT_EQ(w.kod, 0);
+    const std::vector<std::string> wiersze = Wiersze(w.wyjscie);
+    ASSERT_EQ(wiersze.size(), 27u) << w.wyjscie;  // the summary, 25 warnings, the rest
+    EXPECT_EQ(wiersze[26], "puste.tst:26:18: ostrzeżenie (pytanie nr 26): " + std::string(p.zdanie) +
+                               ", począwszy od tego (wypisano tylko pierwsze 25). Poprawka: " +
+                               std::string(kwizor::Poprawka(kwizor::RodzajOstrzezenia::PustaOdpowiedz)) + ".");
+}
+
+INSTANTIATE_TEST_SUITE_P(KwizorCheck, ResztaJednegoRodzaju,
+                         testing::Values(Reszta{26, "to samo jeszcze w 1 miejscu"},
+                                         Reszta{27, "to samo jeszcze w 2 miejscach"},
+                                         Reszta{47, "to samo jeszcze w 22 miejscach"}),
+                         [](const testing::TestParamInfo<Reszta>& info) { return std::to_string(info.param.ile); });
 
 // Well-formed sets give no warning at all: the sample sets, a clean set in
 // every encoding and line-break style, sets that use quotes, commas,
@@ -232,6 +351,10 @@ TEST(KwizorCheckOstrzezenia, WierszBledu) {
     EXPECT_TRUE(bledy[1].starts_with("tests/quiz/dane/pusty.tst: błąd: Plik „")) << bledy[1];
     EXPECT_TRUE(bledy[2].starts_with(sredniki + ":1:1: błąd: ")) << bledy[2];
     EXPECT_NE(bledy[2].find("średniki"), std::string::npos) << bledy[2];
+    // The same one hint as the warning gives.
+    EXPECT_TRUE(bledy[2].ends_with(
+        " Poprawka: " + std::string(kwizor::Poprawka(kwizor::RodzajOstrzezenia::InnySeparator)) + "."))
+        << bledy[2];
     EXPECT_TRUE(bledy[3].starts_with("nie_ma.tst: błąd: ")) << bledy[3];
     EXPECT_NE(bledy[3].find("nie istnieje"), std::string::npos);
 }

@@ -103,16 +103,16 @@ void TestWiersza::bezOkien_data() {
     QTest::newRow("version") << QStringList{"--version"} << 0 << wersja << "";
     QTest::newRow("v") << QStringList{"-v"} << 0 << wersja << "";
     QTest::newRow("nieznana_dluga") << QStringList{"--nieznana", "dobry.tst"} << 2 << ""
-                                    << "kwizor: nieznana opcja „--nieznana”|Użycie: kwizor [opcje] [plik]";
+                                    << "kwizor: nieznana opcja „--nieznana”.\n|Użycie: kwizor [opcje] [plik]";
     QTest::newRow("nieznana_krotka") << QStringList{"-x"} << 2 << ""
-                                     << "kwizor: nieznana opcja „-x”|Użycie: kwizor [opcje] [plik]";
+                                     << "kwizor: nieznana opcja „-x”.\n|Użycie: kwizor [opcje] [plik]";
     QTest::newRow("nieznana_z_wartoscia") << QStringList{"--zestaw=dobry.tst"} << 2 << ""
-                                          << "kwizor: nieznana opcja „--zestaw”|Użycie: kwizor";
-    QTest::newRow("opcja_qt_bez_wartosci") << QStringList{"-style"} << 2 << "" << "kwizor: brak wartości opcji|Użycie:";
+                                          << "kwizor: nieznana opcja „--zestaw”.\n|Użycie: kwizor";
+    QTest::newRow("opcja_qt_bez_wartosci") << QStringList{"-style"} << 2 << "" << "kwizor: brak wartości opcji.\n|Użycie:";
     // What the user typed goes to the terminal escaped: never an escape
     // sequence that sets its title or moves its cursor.
     QTest::newRow("opcja_z_sekwencja") << QStringList{"-\x1b]0;tytul\a"} << 2 << ""
-                                       << "kwizor: nieznana opcja „-\\x1b]0;tytul\\x07”|Użycie:";
+                                       << "kwizor: nieznana opcja „-\\x1b]0;tytul\\x07”.\n|Użycie:";
 }
 
 void TestWiersza::bezOkien() {
@@ -163,11 +163,11 @@ void TestWiersza::zPlikiem_data() {
     QTest::newRow("folder") << QStringList{dane} << dane << "" << dane << "" << "";
     QTest::newRow("kilka_plikow")
         << QStringList{"dobry.tst", "zly.tst", "nie ma mnie.tst"} << dane << dobre << ""
-        << "kwizor: wczytuję tylko pierwszy plik, „dobry.tst”; pomijam: „zly.tst”, „nie ma mnie.tst”\n"
+        << "kwizor: wczytuję tylko pierwszy plik, „dobry.tst”; pomijam: „zly.tst”, „nie ma mnie.tst”.\n"
         << "dobry.tst";
     QTest::newRow("pominiety_z_sekwencja")
         << QStringList{"dobry.tst", "a\x1b[2J.tst"} << dane << dobre << ""
-        << "kwizor: wczytuję tylko pierwszy plik, „dobry.tst”; pomijam: „a\\x1b[2J.tst”\n" << "dobry.tst";
+        << "kwizor: wczytuję tylko pierwszy plik, „dobry.tst”; pomijam: „a\\x1b[2J.tst”.\n" << "dobry.tst";
     QTest::newRow("opcja_qt_przechodzi") << QStringList{"-style", "fusion", "inny.tst"} << dane
                                          << "Inny zestaw: pytanie" << "" << "" << "inny.tst";
 }

@@ -335,7 +335,7 @@ void TestMopen::bladWczytaniaZostawiaTest_data() {
                                   << QByteArray("\"p1\",\"a\",\"b\",\"c\",\"d\",1\r\n"
                                                 "\"p2\",\"a\",\"b\",\"c\",\"d\",300\r\n")
                                   << Psucie::Nic << false
-                                  << QStringList{"pytanie nr 2", "wiersz 2", "„300”", "od 0 do 255"};
+                                  << QStringList{"pytanie nr 2", "wiersz 2", "„300”", "musi to być 1, 2, 3 albo 4"};
     QTest::newRow("nieczytelny") << "nieczytelny.tst" << dobry << Psucie::Nic << true
                                  << QStringList{"brak uprawnień do odczytu"};
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "BladWczytania.h"
 #include "Polozenie.h"
 
 namespace kwizor {
@@ -33,11 +34,20 @@ enum class RodzajOstrzezenia {
 // ("pusty_wiersz", ...).
 std::string_view NazwaRodzaju(RodzajOstrzezenia r);
 
+// What the author does to put a slip of this kind right, as an instruction
+// without a full stop ("usuń puste wiersze; …"). Every warning ends with
+// its fix, after "Poprawka:", and the manual page kwizor-zestaw(5) gives
+// the very same ones in its "Poprawka:" lines: this is their one source.
+// A stop before the end of the file has a fix for each of its reasons
+// (PoprawkaPominiecia); for KoniecWczytywania this one is empty.
+std::string_view Poprawka(RodzajOstrzezenia r);
+std::string_view PoprawkaPominiecia(PowodPominiecia p);
+
 struct Ostrzezenie {
     Polozenie miejsce{};   // where the slip starts
     int pytanie = 0;       // the question concerned, from 1; 0 for none
     RodzajOstrzezenia rodzaj = RodzajOstrzezenia::PustyWiersz;
-    std::string opis;      // in Polish, UTF-8; may quote the file's texts as they are
+    std::string opis;      // in Polish, UTF-8, ending with its fix; may quote the file's texts as they are
 };
 
 }  // namespace kwizor
