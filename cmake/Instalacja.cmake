@@ -40,9 +40,9 @@ if(NOT WIN32)
     endforeach()
     install(FILES "${zasoby}/ikony/kwizor.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME "${KWIZOR_ID}.svg")
-    # The manual pages in Polish, like the program, and shorter ones in
-    # English, the language every system's manual has (kwizor-check's Polish
-    # pages come with the tool, from doc/CMakeLists.txt).
+    # The manual pages in Polish, like the program, and those of the two
+    # commands in English, the language every system's manual has
+    # (kwizor-check's Polish pages come with the tool, from doc/CMakeLists.txt).
     install(FILES "${PROJECT_SOURCE_DIR}/doc/pl/kwizor.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/pl/man1")
     install(FILES "${PROJECT_SOURCE_DIR}/doc/kwizor.1" "${PROJECT_SOURCE_DIR}/doc/kwizor-check.1"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

@@ -159,7 +159,7 @@ void Analiza::czytajPytania() {
         if (dalszeLiczby_ > dalszeNieLiczby_)
             dodaj(Naglowek, pytania_.front(), 1, [&] {
                 return "pierwszy wiersz wygląda na nagłówek z arkusza (jego ostatnia pozycja, " + cytat(n.tekst) +
-                       ", nie jest liczbą, a w dalszych pytaniach jest): uczeń dostaje go jako pytanie nr 1, "
+                       ", nie jest liczbą, a w dalszych pytaniach jest): uczeń dostaje go jako pierwsze pytanie, "
                        "w którym żaden przycisk nie daje punktu";
             });
         else

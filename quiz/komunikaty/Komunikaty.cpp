@@ -32,19 +32,19 @@ std::string OpisPominiecia(const Pominiecie& p, std::string_view tekst, FormaPom
     switch (p.powod) {
     case PowodPominiecia::NiepelnePytanie:
         if (wOstrzezeniu)
-            return "pytanie nr " + numer +
-                   " jest niepełne (plik kończy się przed numerem poprawnej odpowiedzi) i nie zostanie wczytane";
+            return "to pytanie jest niepełne (plik kończy się przed numerem poprawnej odpowiedzi) i nie zostanie "
+                   "wczytane";
         return "Pytanie nr " + numer + " (od " + OpisMiejscaOd(p.miejsce) +
                ") nie zostanie wczytane: jest niepełne, bo plik kończy się przed numerem poprawnej odpowiedzi.";
     case PowodPominiecia::LiczbaPozaZakresem:
         if (wOstrzezeniu)
-            return "pytanie nr " + numer + " ma numer poprawnej odpowiedzi " + Cytat(tekst) + " spoza zakresu " +
+            return "to pytanie ma numer poprawnej odpowiedzi " + Cytat(tekst) + " spoza zakresu " +
                    std::string(ZakresLiczby) + ", więc ani ono, ani dalsze pytania nie zostaną wczytane";
         return "Pytanie nr " + numer + " i dalsze nie zostaną wczytane: numer poprawnej odpowiedzi " + Cytat(tekst) +
                " (" + OpisMiejsca(p.miejsce) + ") jest spoza zakresu " + std::string(ZakresLiczby) + ".";
     case PowodPominiecia::LimitPytan:
         if (wOstrzezeniu)
-            return std::string(NajwyzejPytan) + ", więc pytanie nr " + numer + " i dalsze nie zostaną wczytane";
+            return std::string(NajwyzejPytan) + ", więc ani to pytanie, ani dalsze nie zostaną wczytane";
         return "Pytanie nr " + numer + " (od " + OpisMiejscaOd(p.miejsce) + ") i dalsze nie zostaną wczytane: " +
                std::string(NajwyzejPytan) + ".";
     }

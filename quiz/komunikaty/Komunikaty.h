@@ -20,9 +20,10 @@ std::string OpisMiejsca(const Polozenie& m);
 
 // Where and why reading stops before the end of the file, as kwizor-check
 // tells a set's author; `tekst` is the number that did not fit, as it is to
-// be shown (empty for none). In a warning it is one clause:
-//   pytanie nr 5 jest niepełne (plik kończy się przed numerem poprawnej odpowiedzi) i nie zostanie wczytane
-// in the summary a sentence that also names the place:
+// be shown (empty for none). In a warning it is one clause about the
+// question that the warning's line names:
+//   to pytanie jest niepełne (plik kończy się przed numerem poprawnej odpowiedzi) i nie zostanie wczytane
+// in the summary a sentence that names the question and the place:
 //   Pytanie nr 5 (od wiersza 9, kolumny 1) nie zostanie wczytane: jest niepełne, bo plik kończy się …
 enum class FormaPominiecia { WOstrzezeniu, WPodsumowaniu };
 std::string OpisPominiecia(const Pominiecie& p, std::string_view tekst, FormaPominiecia forma);

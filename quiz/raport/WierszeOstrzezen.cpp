@@ -52,7 +52,7 @@ std::string WskazowkaSeparatora(const std::vector<kwizor::Ostrzezenie>& ostrzeze
         return o.rodzaj == kwizor::RodzajOstrzezenia::InnySeparator;
     });
     if (separator) {
-        std::string s = "Pozycje rozdzielają w nim średniki albo tabulatory, a nie przecinki. Poprawka: ";
+        std::string s = "W tym pliku pozycje rozdzielają średniki albo tabulatory, a nie przecinki. Poprawka: ";
         s += kwizor::Poprawka(kwizor::RodzajOstrzezenia::InnySeparator);
         s += '.';
         return s;

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PrzypadekPominiecia{"ostrzezenie", {PowodPominiecia::NiepelnePytanie, 4, {7, 1}, {}}, "",
                             FormaPominiecia::WOstrzezeniu,
-                            "pytanie nr 4 jest niepełne (plik kończy się przed numerem poprawnej odpowiedzi) i nie "
+                            "to pytanie jest niepełne (plik kończy się przed numerem poprawnej odpowiedzi) i nie "
                             "zostanie wczytane"},
         PrzypadekPominiecia{"podsumowanie", {PowodPominiecia::NiepelnePytanie, 4, {7, 1}, {}}, "",
                             FormaPominiecia::WPodsumowaniu,
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "kończy się przed numerem poprawnej odpowiedzi."},
         PrzypadekPominiecia{"ostrzezenie_z_liczba", {PowodPominiecia::LiczbaPozaZakresem, 2, {3, 14}, "99999"},
                             "99999", FormaPominiecia::WOstrzezeniu,
-                            "pytanie nr 2 ma numer poprawnej odpowiedzi „99999” spoza zakresu od −32\u00A0768 do "
+                            "to pytanie ma numer poprawnej odpowiedzi „99999” spoza zakresu od −32\u00A0768 do "
                             "32\u00A0767, więc ani ono, ani dalsze pytania nie zostaną wczytane"},
         PrzypadekPominiecia{"podsumowanie_z_liczba", {PowodPominiecia::LiczbaPozaZakresem, 2, {3, 14}, "99999"},
                             "99999", FormaPominiecia::WPodsumowaniu,
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "(wiersz 3, kolumna 14) jest spoza zakresu od −32\u00A0768 do 32\u00A0767."},
         PrzypadekPominiecia{"ostrzezenie_o_limicie", {PowodPominiecia::LimitPytan, 32768, {32768, 1}, {}}, "",
                             FormaPominiecia::WOstrzezeniu,
-                            "zestaw może mieć najwyżej 32\u00A0767 pytań, więc pytanie nr 32768 i dalsze nie "
+                            "zestaw może mieć najwyżej 32\u00A0767 pytań, więc ani to pytanie, ani dalsze nie "
                             "zostaną wczytane"},
         PrzypadekPominiecia{"podsumowanie_o_limicie", {PowodPominiecia::LimitPytan, 32768, {32768, 1}, {}}, "",
                             FormaPominiecia::WPodsumowaniu,

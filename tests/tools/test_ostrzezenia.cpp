@@ -414,10 +414,10 @@ TEST(KwizorCheckOstrzezenia, PokazDoKorekty) {
     const WynikProcesu w = Sprawdz({"--pokaz", plik});
     EXPECT_EQ(w.kod, 0);
     const std::string oczekiwane =
-        plik + ": 3 pytania, kodowanie utf-8.\n"
-               "  Bez poprawnej odpowiedzi (numer spoza 1..4), żaden przycisk nie da punktu: pytania nr 3 (0).\n"
-               "  Wczytywanie kończy się przed pytaniem nr 4 (wiersz 4, kolumna 57): niepełne pytanie: plik kończy "
-               "się przed numerem poprawnej odpowiedzi. Dalsza część pliku zostanie pominięta.\n"
+        plik + ": 3 pytania, kodowanie UTF-8.\n"
+               "  Pytania bez poprawnej odpowiedzi (żaden przycisk nie da punktu): nr 3 (numer 0).\n"
+               "  Pytanie nr 4 (od wiersza 4, kolumny 57) nie zostanie wczytane: jest niepełne, bo plik kończy się "
+               "przed numerem poprawnej odpowiedzi.\n"
                "\n"
                "Pytanie nr 1: Stolica Polski?\n"
                "    1. Kraków\n"
@@ -431,8 +431,9 @@ TEST(KwizorCheckOstrzezenia, PokazDoKorekty) {
                "    3. 8\n"
                "  * 4. 10   <- poprawna\n" +
         plik +
-        ":2:1: ostrzeżenie: pusty wiersz to pusta pozycja: przesuwa wszystkie dalsze pozycje o jedną (pytań nie "
-        "oddziela się pustymi wierszami) (pytanie 2)\n"
+        ":2:1: ostrzeżenie (pytanie nr 2): pusty wiersz to pusta pozycja, więc wszystkie dalsze pozycje przesuwają "
+        "się o jedną: uczeń widzi pytania pomieszane z odpowiedziami. Poprawka: usuń puste wiersze; pytań nie "
+        "oddziela się pustymi wierszami.\n"
         "\n"
         "Pytanie nr 3: 2\n"
         "    1. Najdłuższa rzeka Polski?\n"
@@ -441,13 +442,16 @@ TEST(KwizorCheckOstrzezenia, PokazDoKorekty) {
         "    4. Wisła\n"
         "    (żadna odpowiedź nie jest poprawna: numer 0)\n" +
         plik +
-        ":3:38: ostrzeżenie: pytanie zaczyna się w środku wiersza, choć pytania zaczynają się na początku wierszy: "
-        "przed nim brakuje pozycji albo jest o jedną za dużo, więc dalsze pytania są przesunięte (pytanie 3)\n" +
-        plik + ":4:51: ostrzeżenie: numer poprawnej odpowiedzi „Bug” nie jest liczbą: program przyjmie 0 i żaden "
-               "przycisk nie da punktu (pytanie 3)\n"
+        ":3:38: ostrzeżenie (pytanie nr 3): to pytanie zaczyna się w środku wiersza, a pozostałe na początku: w "
+        "pytaniu przed nim brakuje jednej części (np. odpowiedzi) albo jest jedna za dużo, więc uczeń widzi dalsze "
+        "pytania pomieszane z odpowiedziami. Poprawka: w pytaniu przed nim dopisz brakującą część albo usuń "
+        "nadmiarową.\n" +
+        plik + ":4:51: ostrzeżenie (pytanie nr 3): numer poprawnej odpowiedzi, „Bug”, nie jest liczbą: program "
+               "przyjmuje 0, więc żaden przycisk nie daje punktu. Poprawka: wpisz numer poprawnej odpowiedzi: 1, 2, "
+               "3 albo 4.\n"
                "\n" +
-        plik + ":4:57: ostrzeżenie: wczytywanie kończy się przed pytaniem nr 4: niepełne pytanie: plik kończy się "
-               "przed numerem poprawnej odpowiedzi; dalsza część pliku zostanie pominięta (pytanie 4)\n";
+        plik + ":4:57: ostrzeżenie (pytanie nr 4): to pytanie jest niepełne (plik kończy się przed numerem "
+               "poprawnej odpowiedzi) i nie zostanie wczytane. Poprawka: uzupełnij to pytanie albo je usuń.\n";
     EXPECT_EQ(w.wyjscie, oczekiwane);
 }
 
