@@ -232,7 +232,15 @@ TEST(KwizorCheckOstrzezenia, PoprawkiJakWPodreczniku) {
         }
         for (const std::string& tekst : p) EXPECT_FALSE(tekst.empty()) << kwizor::NazwaRodzaju(r);
     }
-    EXPECT_EQ(PoprawkiZPodrecznika(), zProgramu);
+    const auto zPodrecznika = PoprawkiZPodrecznika();
+    for (const auto& [rodzaj, poprawki] : zProgramu) {
+        const auto w = zPodrecznika.find(rodzaj);
+        if (w == zPodrecznika.end())
+            ADD_FAILURE() << "kwizor-zestaw(5) nie ma rodzaju [" << rodzaj << "]";
+        else
+            EXPECT_EQ(w->second, poprawki) << rodzaj;
+    }
+    EXPECT_EQ(zPodrecznika.size(), zProgramu.size());
 }
 
 struct Reszta {
