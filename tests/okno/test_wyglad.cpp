@@ -292,18 +292,24 @@ private slots:
         wybor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wybor));
         Zapisz(wybor, QStringLiteral("fOpen"));
-        // A refused set whose name is longer than the message's line.
-        QTimer::singleShot(0, [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("bladWczytania") && w->isVisible()) {
-                    Zapisz(*w, QStringLiteral("bladWczytania-dluga-nazwa"));
-                    w->close();
-                }
-        });
+        // A refused set whose name is longer than the message's line, and
+        // the longest message: a right-answer number out of range.
+        const auto zapiszKomunikat = [](const QString& nazwa) {
+            QTimer::singleShot(0, [nazwa] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QLatin1String("bladWczytania") && w->isVisible()) {
+                        Zapisz(*w, nazwa);
+                        w->close();
+                    }
+            });
+        };
+        zapiszKomunikat(QStringLiteral("bladWczytania-dluga-nazwa"));
         QVERIFY(!glowne.WczytajIRozpocznij(
             QDir::tempPath() + QStringLiteral("/Zestawy z fizyki dla klasy ósmej/") +
             QStringLiteral("Sprawdzian_z_ruchu_jednostajnie_przyspieszonego_i_swobodnego_spadku_ciał_"
                            "w_polu_grawitacyjnym_Ziemi_wersja_poprawiona_po_konsultacjach.tst")));
+        zapiszKomunikat(QStringLiteral("bladWczytania-numer-poza-zakresem"));
+        QVERIFY(!glowne.WczytajIRozpocznij(Dane("poprawna300.tst")));
     }
 };
 
