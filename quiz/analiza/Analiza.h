@@ -69,7 +69,7 @@ private:
     int pytanieW(std::size_t offset) const;
     bool naPoczatkuWiersza(std::size_t offset) const;
     std::string cytat(std::string_view t) const;
-    std::string OpisNumeruNieLiczby(std::string_view numer) const;
+    std::string opisNumeruNieLiczby(std::string_view numer) const;  // a right-answer number that is no number
     Pozycja fakty(const CzytnikPozycji& cz, std::string_view tekst) const;
 
     // Adds a warning unless enough of its kind have been given; `opis` is

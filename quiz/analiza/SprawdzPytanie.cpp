@@ -32,7 +32,7 @@ std::string OpisPustych(int n) {
 
 }  // namespace
 
-std::string Analiza::OpisNumeruNieLiczby(std::string_view numer) const {
+std::string Analiza::opisNumeruNieLiczby(std::string_view numer) const {
     return "numer poprawnej odpowiedzi, " + cytat(numer) +
            ", nie jest liczbą: program przyjmuje 0, więc żaden przycisk nie daje punktu";
 }
@@ -114,7 +114,7 @@ void Analiza::sprawdzPytanie(const std::array<Pozycja, Pola>& p, int numer, int 
         if (numer == 1)
             pierwszyNumer_ = n;
         else
-            dodaj(NumerNieLiczba, n.poczatek, numer, [&] { return OpisNumeruNieLiczby(n.tekst); });
+            dodaj(NumerNieLiczba, n.poczatek, numer, [&] { return opisNumeruNieLiczby(n.tekst); });
     } else if (liczba && (wartosc == 0 || (wartosc >= 5 && wartosc <= 255))) {
         dodaj(BrakPoprawnej, n.poczatek, numer, [&] {
             return "numer poprawnej odpowiedzi to " + std::to_string(wartosc) +

@@ -163,7 +163,7 @@ void Analiza::czytajPytania() {
                        "w którym żaden przycisk nie daje punktu";
             });
         else
-            dodaj(NumerNieLiczba, n.poczatek, 1, [&] { return OpisNumeruNieLiczby(n.tekst); });
+            dodaj(NumerNieLiczba, n.poczatek, 1, [&] { return opisNumeruNieLiczby(n.tekst); });
     }
     if (2 * wierszeZCalymiPytaniami_ > wierszeZPozycjami_) {
         for (const auto& [offset, numer] : przesuniecia_)
