@@ -120,7 +120,9 @@ win_wine() {
 win_wine_prefix() {
     export WINEPREFIX=$1
     export WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # No Mono or Gecko; and no menu entries or file types of the prefix's
+    # programs written into the home folder of the machine that runs the tests.
+    export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
     export WINEARCH=win64
     mkdir -p "$WINEPREFIX"
     # A server left from an earlier step may lack this step's display.

@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #ifdef Q_OS_WIN
-#include <io.h>
 #include <windows.h>
 #include <shellapi.h>
 #endif
 
+#include "KonsolaRodzica.h"
 #include "NazwySystemu.h"
 #include "Widoczne.h"
 
@@ -52,9 +52,9 @@ QList<QCommandLineOption> OpcjeQt() {
 void Wypisz(std::FILE* dokad, const QString& tekst) {
 #ifdef Q_OS_WIN
     std::fflush(dokad);
-    const HANDLE uchwyt = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(dokad)));
+    const HANDLE uchwyt = UchwytStrumienia(dokad);
     DWORD tryb = 0;
-    if (uchwyt != INVALID_HANDLE_VALUE && ::GetConsoleMode(uchwyt, &tryb)) {
+    if (uchwyt != nullptr && ::GetConsoleMode(uchwyt, &tryb)) {
         DWORD zapisane = 0;
         ::WriteConsoleW(uchwyt, tekst.utf16(), static_cast<DWORD>(tekst.size()), &zapisane, nullptr);
         return;

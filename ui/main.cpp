@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "Aplikacja.h"
+#include "KonsolaRodzica.h"
 #include "OknoSprawdzania.h"
 #include "Test.h"
 #include "WierszPolecen.h"
@@ -9,9 +10,14 @@ using namespace kwizor;
 
 int main(int argc, char* argv[]) {
     // Help, version and a wrong call are answered before any window exists,
-    // so they work without a display.
+    // so they work without a display; on Windows they print to the console
+    // of cmd.exe or PowerShell that started the program.
     const kwizor::Polecenie polecenie = kwizor::CzytajWierszPolecen(kwizor::ArgumentyProgramu(argc, argv));
-    if (const auto kod = kwizor::WykonajBezOkien(polecenie)) return *kod;
+    const auto kod = [&polecenie] {
+        const kwizor::KonsolaRodzica konsola;
+        return kwizor::WykonajBezOkien(polecenie);
+    }();
+    if (kod) return *kod;
 
     QApplication aplikacja(argc, argv);
     kwizor::UstawAplikacje(aplikacja);
