@@ -243,6 +243,60 @@ win_tylko_dll_systemu() {
     fi
 }
 
+# The resources Explorer reads from an executable: the version block
+# (Properties, Details), and for kwizor.exe its icons (the program's, 16 to
+# 256 px, then the set's) and the manifest (DPI, common controls, Windows
+# 10/11). $1: the executable, $2: its description (a pattern).
+win_zasoby_exe() {
+    local exe=$1 opis=$2 nazwa tmp wersja wydawca
+    nazwa=$(basename "$exe")
+    tmp=$(mktemp -d)
+    wersja=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build/windows/CMakeCache.txt")
+    wydawca=$(sed -n 's/^KWIZOR_WYDAWCA:INTERNAL=//p' "$root/build/windows/CMakeCache.txt")
+    # The block's strings are UTF-16: name, value, name, value...
+    wrestool -x --raw -t 16 "$exe" | iconv -f UTF-16LE -t UTF-8 -c | tr '\0' '\n' | grep -a . >"$tmp/wersja.txt"
+    local klucz wartosc jest blad=0
+    while IFS='|' read -r klucz wartosc; do
+        # A name's line begins with the entry's lengths, read as letters.
+        jest=$(grep -a -A1 -e "$klucz\$" "$tmp/wersja.txt" | sed -n 2p)
+        # shellcheck disable=SC2053  # the expected value may be a pattern
+        if [[ $jest != $wartosc ]]; then
+            echo "$nazwa: w bloku wersji $klucz = „$jest”, oczekiwano „$wartosc”" >&2
+            blad=1
+        fi
+    done <<EOT
+ProductName|Kwizor
+FileDescription|$opis
+FileVersion|$wersja
+ProductVersion|$wersja
+CompanyName|$wydawca
+LegalCopyright|© $(sed -n 's/^set(KWIZOR_ROK \([0-9]*\))/\1/p' "$root/CMakeLists.txt") $wydawca
+OriginalFilename|$nazwa
+EOT
+    if [ "$nazwa" = kwizor.exe ]; then
+        local grupa
+        for grupa in 1 2; do
+            wrestool -x -t 14 --name=$grupa "$exe" >"$tmp/$grupa.ico"
+            if [ "$(icotool -l "$tmp/$grupa.ico" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | sort -n | tr '\n' ' ')" \
+                != "16 24 32 48 256 " ]; then
+                echo "$nazwa: ikona $grupa nie ma obrazów 16, 24, 32, 48 i 256 px" >&2
+                blad=1
+            fi
+        done
+        cmp -s "$tmp/1.ico" "$root/resources/windows/kwizor.ico" || { echo "$nazwa: pierwsza ikona to nie kwizor.ico" >&2; blad=1; }
+        cmp -s "$tmp/2.ico" "$root/resources/windows/zestaw.ico" || { echo "$nazwa: druga ikona to nie zestaw.ico" >&2; blad=1; }
+        wrestool -x --raw -t 24 --name=1 "$exe" >"$tmp/manifest.xml"
+        xmllint --noout "$tmp/manifest.xml" || blad=1
+        for wymog in '<dpiAwareness[^>]*>PerMonitorV2</dpiAwareness>' 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+                     '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' 'level="asInvoker"'; do
+            grep -q -e "$wymog" "$tmp/manifest.xml" || { echo "$nazwa: w manifeście brak $wymog" >&2; blad=1; }
+        done
+    fi
+    rm -rf "$tmp"
+    [ "$blad" = 0 ] && echo "$nazwa: blok wersji$([ "$nazwa" = kwizor.exe ] && echo ', ikony i manifest') w porządku"
+    return "$blad"
+}
+
 # kwizor.exe and the window tests, built against the static Qt for Windows
 # and run under Wine on a virtual display; then pictures of the windows at
 # 100% and 200% in build/windows/zrzuty.
@@ -258,6 +312,8 @@ windows_gui() {
     cmake --build "$dir" -j"$win_jobs"
     win_tylko_dll_systemu "$dir/ui/kwizor.exe"
     win_tylko_dll_systemu "$dir/tools/kwizor-check.exe"
+    win_zasoby_exe "$dir/ui/kwizor.exe" "$(sed -n 's/^CMAKE_PROJECT_DESCRIPTION:STATIC=//p' "$dir/CMakeCache.txt")"
+    win_zasoby_exe "$dir/tools/kwizor-check.exe" "kwizor-check: ?*"
     win_locales
     win_xvfb
     win_wine
