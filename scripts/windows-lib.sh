@@ -283,8 +283,12 @@ EOT
                 blad=1
             fi
         done
-        cmp -s "$tmp/1.ico" "$root/resources/windows/kwizor.ico" || { echo "$nazwa: pierwsza ikona to nie kwizor.ico" >&2; blad=1; }
-        cmp -s "$tmp/2.ico" "$root/resources/windows/zestaw.ico" || { echo "$nazwa: druga ikona to nie zestaw.ico" >&2; blad=1; }
+        # Taken out of the program, an icon keeps the padding of its images.
+        local ico
+        for ico in 1:kwizor.ico 2:zestaw.ico; do
+            cmp -s -n "$(stat -c %s "$root/resources/windows/${ico#*:}")" "$tmp/${ico%%:*}.ico" \
+                "$root/resources/windows/${ico#*:}" || { echo "$nazwa: ikona ${ico%%:*} to nie ${ico#*:}" >&2; blad=1; }
+        done
         wrestool -x --raw -t 24 --name=1 "$exe" >"$tmp/manifest.xml"
         xmllint --noout "$tmp/manifest.xml" || blad=1
         for wymog in '<dpiAwareness[^>]*>PerMonitorV2</dpiAwareness>' 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
@@ -417,10 +421,11 @@ windows_proba() {
     rm -rf "$tmp"
 }
 
-# Waits for a visible window with exactly this title and prints its id.
+# Waits for a visible window with exactly this title and prints its id; a
+# minute, for a machine busy with other builds.
 win_czekaj_na_okno() {
     local id
-    for _ in $(seq 150); do
+    for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
         [ -n "$id" ] && { sleep 0.5; echo "$id"; return; }
         sleep 0.2
