@@ -141,7 +141,7 @@ win_msi_wpisy() {
         wine reg query "$galaz" 2>/dev/null | tr -d '\r' | grep '^HKEY' | while read -r klucz; do
             [ "$(win_msi_wartosc "$klucz" DisplayName)" = Kwizor ] || continue
             printf '%s\t%s\n' "$klucz" "$(win_msi_wartosc "$klucz" DisplayVersion)"
-        done
+        done || true
     done
 }
 
@@ -161,7 +161,7 @@ win_msi_prefiks() {
 win_msi_msiexec() {
     local kod=0
     LC_ALL=pl_PL.UTF-8 wine msiexec "$@" /qn || kod=$?
-    win_msi_rowne "msiexec $1 ${2##*\\} ${*:3} kończy się kodem 0" 0 "$kod"
+    win_msi_rowne "msiexec $(printf '%s ' "$1" "${2##*\\}" "${@:3}")kończy się kodem 0" 0 "$kod"
 }
 
 # The files and registry keys of one install, checked; $1 is the install
@@ -220,7 +220,7 @@ win_msi_klucz_z_wartoscia() {
 win_msi_sprawdz_skrot() {
     local exe="$1\\kwizor.exe" skroty
     shift
-    skroty=$(find "$@" -name 'Kwizor.lnk' 2>/dev/null)
+    skroty=$(find "$@" -name 'Kwizor.lnk' 2>/dev/null || true)
     win_msi_rowne "jeden skrót Kwizor w menu Start" 1 "$(printf '%s' "$skroty" | grep -c .)"
     [ -n "$skroty" ] || return 0
     echo "  skrót: ${skroty#"$WINEPREFIX"/}"

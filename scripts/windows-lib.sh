@@ -122,7 +122,7 @@ win_wine_prefix() {
     export WINEDEBUG=-all
     # No Mono or Gecko; and no menu entries or file types of the prefix's
     # programs written into the home folder of the machine that runs the tests.
-    export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     export WINEARCH=win64
     mkdir -p "$WINEPREFIX"
     # A server left from an earlier step may lack this step's display.
