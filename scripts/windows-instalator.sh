@@ -263,6 +263,28 @@ win_msi_otworz_zestaw() {
     win_msi_zamknij "$okno"
 }
 
+# The set's "Sprawdź zestaw" verb: the command the file type holds, run for
+# the set as Explorer runs it, opens the author's window for that file.
+# $1: the set as Windows names it, $2: the name of the picture.
+win_msi_sprawdz_zestaw() {
+    local polecenie exe okno nazwa=${1##*\\}
+    polecenie=$(win_msi_wartosc 'HKCR\Kwizor.Zestaw\shell\sprawdz\command' '')
+    exe=$(sed -n 's/^"\([^"]*\)" --sprawdz "%1"$/\1/p' <<<"$polecenie")
+    if [ -z "$exe" ]; then
+        win_msi_rowne "polecenie „Sprawdź zestaw”" '"…\kwizor.exe" --sprawdz "%1"' "$polecenie"
+        return 0
+    fi
+    (LC_ALL=pl_PL.UTF-8 wine "$exe" --sprawdz "$1" >/dev/null 2>&1 &)
+    if ! okno=$(win_czekaj_na_okno "Sprawdzanie zestawu — $nazwa"); then
+        win_msi_bledy=$((win_msi_bledy + 1))
+        return 0
+    fi
+    sleep 1
+    win_zrzut "$okno" "$win_msi_obrazy/$2.png"
+    win_msi_prawda "„Sprawdź zestaw” na „$1” otwiera okno sprawdzania tego pliku" test -s "$win_msi_obrazy/$2.png"
+    wine taskkill /f /im kwizor.exe >/dev/null 2>&1 || true
+}
+
 # A refused set opened by its file type: the usual message, naming the file.
 # Qt's message box copies its text with Ctrl+C; Wine hands it to the X
 # clipboard.
@@ -363,6 +385,8 @@ windows_instalator() {
     win_msi_msiexec /i "$msi_w"
     win_msi_otworz_zestaw 'C:\Moje zestawy\Mój zestaw.TST' "$odpowiedz" typ-pliku
     win_msi_odmowa 'C:\Moje zestawy\Zepsuty zestaw.tst' odmowa
+    win_msi_sprawdz_zestaw 'C:\Moje zestawy\Mój zestaw.TST' sprawdz-zestaw
+    win_msi_sprawdz_zestaw 'C:\Moje zestawy\Zepsuty zestaw.tst' sprawdz-odmowa
 
     # 3. An upgrade: an installer of a lower version, then the current one.
     win_msi_prefiks aktualizacja "aktualizacja ze starszej wersji"

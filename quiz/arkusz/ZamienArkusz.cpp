@@ -69,7 +69,7 @@ void OpiszZmiany(const ZmianyKomorki& z, int wiersz, int kolumna, std::vector<Zm
     if (const int n = z.podzialy; n > 0) {
         const std::string ile = n == 1 ? "podział wiersza na spację"
                                        : Liczba(n, "podział", "podziały", "podziałów") + " wiersza na spacje";
-        zmiany.push_back({wiersz, kolumna, "zamieniono " + ile + " (w zestawie tekst kończy się z końcem wiersza)"});
+        zmiany.push_back({wiersz, kolumna, "zamieniono " + ile + " (w zestawie koniec wiersza kończy tekst)"});
     }
 }
 
@@ -177,10 +177,10 @@ WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
         znak.resize(ZapiszZnakUtf8(z->znak, znak.data()));
         w.zmiany.push_back({z->wiersz, z->kolumna,
                             "znaku " + Cytat(znak) +
-                                " nie ma w windows-1250, więc zestaw zapisano w UTF-8 ze znacznikiem BOM"});
+                                " nie ma w Windows-1250, więc zestaw zapisano w UTF-8 ze znacznikiem BOM"});
     } else if (w.kodowanie == Kodowanie::Utf8) {
         w.zmiany.push_back({0, 0,
-                            "bajty tego zestawu w windows-1250 tworzą przypadkiem poprawne UTF-8 i program wczytałby "
+                            "bajty tego zestawu w Windows-1250 tworzą przypadkiem poprawne UTF-8 i program wczytałby "
                             "go jako UTF-8, więc zapisano go w UTF-8 ze znacznikiem BOM"});
     }
     std::stable_sort(w.zmiany.begin(), w.zmiany.end(), [](const Zmiana& a, const Zmiana& b) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Komunikaty.h"
+
 namespace kwizor {
 
 std::string OpisArkuszaSlowami(const OpisArkusza& a) {
     std::string s = "arkusz rozdzielany: " + std::string(NazwaSeparatora(a.separator)) + ", kodowanie " +
-                    std::string(NazwaKodowania(a.kodowanie));
+                    std::string(NazwaKodowaniaWTekscie(a.kodowanie));
     if (a.naglowek) s += ", z wierszem nagłówka";
     return s;
 }

@@ -10,7 +10,7 @@ namespace kwizor {
 // What a spreadsheet's conversion tells its author, in words, for
 // kwizor-check --z-arkusza and the author's window alike.
 
-// "arkusz rozdzielany: średniki, kodowanie windows-1250, z wierszem nagłówka".
+// "arkusz rozdzielany: średniki, kodowanie Windows-1250, z wierszem nagłówka".
 std::string OpisArkuszaSlowami(const OpisArkusza& a);
 
 // The changes and the rows without six cells, one line each, in row order:

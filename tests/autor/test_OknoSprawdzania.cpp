@@ -142,12 +142,12 @@ void TestOknaSprawdzania::podsumowanie_data() {
 
     QTest::newRow("dobry") << Dobry << false << "3 pytania, kodowanie ";
     QTest::newRow("bez_punktu") << QByteArray("\"P\",\"a\",\"b\",\"c\",\"d\",0\r\n\"Q\",\"a\",\"b\",\"c\",\"d\",7\r\n")
-                                << false << "pytania nr 1 (0), 2 (7)";
-    QTest::newRow("urwany") << QByteArray(Dobry + "\"Urwane\",\"a\",\"b\"\r\n") << false << "przed pytaniem nr 4";
+                                << false << "nr 1 (numer 0), nr 2 (numer 7)";
+    QTest::newRow("urwany") << QByteArray(Dobry + "\"Urwane\",\"a\",\"b\"\r\n") << false << "Pytanie nr 4 (od wiersza 4";
     QTest::newRow("bez_pytan") << QByteArray("\"Tylko\",\"pół\",\"pytania\"\r\n") << true << "ani jednego pełnego pytania";
     QTest::newRow("poza_zakresem") << QByteArray("\"P\",\"a\",\"b\",\"c\",\"d\",300\r\n") << true << "wiersz 1, kolumna 21";
     QTest::newRow("sredniki") << QByteArray("Pytanie;a;b;c;d;1\r\nDrugie;a;b;c;d;2\r\n") << true
-                              << "rozdzielają w nich średniki albo tabulatory";
+                              << "zamień arkusz na zestaw przyciskiem „Zapisz jako zestaw…”";
     QTest::newRow("brak_pliku") << QByteArray() << true << "Okno czeka na plik";
 }
 

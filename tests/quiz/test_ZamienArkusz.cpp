@@ -185,7 +185,7 @@ TEST(ZamianaArkusza, OpisyZmianMowiaCoZamieniono) {
     ASSERT_TRUE(w.udane());
     ASSERT_EQ(w.zmiany.size(), 2u);
     EXPECT_EQ(w.zmiany[0].opis, "zamieniono 2 znaki \" na „ i ” (w zestawie znak \" kończy tekst)");
-    EXPECT_EQ(w.zmiany[1].opis, "zamieniono podział wiersza na spację (w zestawie tekst kończy się z końcem wiersza)");
+    EXPECT_EQ(w.zmiany[1].opis, "zamieniono podział wiersza na spację (w zestawie koniec wiersza kończy tekst)");
     EXPECT_EQ(kwizor::MiejsceWArkuszu(1, 4), "wiersz 1, kolumna D (odpowiedź 3)");
     EXPECT_EQ(kwizor::MiejsceWArkuszu(7, 0), "wiersz 7");
     EXPECT_EQ(kwizor::OpisZlegoWiersza({7, 5}),

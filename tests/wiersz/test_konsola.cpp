@@ -63,9 +63,9 @@ void TestKonsoli::doKonsoli_data() {
     QTest::newRow("help") << "--help" << false << 0 << pomoc << "";
     QTest::newRow("version") << "--version" << false << 0 << wersja << "";
     QTest::newRow("nieznana") << "--nieznana" << false << 2
-                              << "kwizor: nieznana opcja „--nieznana”\n\nUżycie: kwizor [opcje] [plik]\n" << "";
+                              << "kwizor: nieznana opcja „--nieznana”.\n\nUżycie: kwizor [opcje] [plik]\n" << "";
     QTest::newRow("help_do_pliku") << "--help" << true << 0 << "" << pomoc;
-    QTest::newRow("nieznana_wyjscie_do_pliku") << "-x" << true << 2 << "kwizor: nieznana opcja „-x”\n" << "";
+    QTest::newRow("nieznana_wyjscie_do_pliku") << "-x" << true << 2 << "kwizor: nieznana opcja „-x”.\n" << "";
 }
 
 void TestKonsoli::doKonsoli() {

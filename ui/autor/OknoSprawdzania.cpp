@@ -107,7 +107,7 @@ private:
 QString TekstWierszaOstrzezenia(const Ostrzezenie& o, const QString& opis) {
     QString s;
     if (o.miejsce.wiersz > 0) s = QStringLiteral("Wiersz %1, kolumna %2").arg(o.miejsce.wiersz).arg(o.miejsce.kolumna);
-    if (o.pytanie > 0) s += (s.isEmpty() ? QStringLiteral("Pytanie %1") : QStringLiteral(", pytanie %1")).arg(o.pytanie);
+    if (o.pytanie > 0) s += (s.isEmpty() ? QStringLiteral("Pytanie nr %1") : QStringLiteral(", pytanie nr %1")).arg(o.pytanie);
     return s.isEmpty() ? opis : s + QStringLiteral(": ") + opis;
 }
 
@@ -336,7 +336,12 @@ void OknoSprawdzania::pokazPodsumowanie(const SprawdzonyPlik& w) {
     if (wynik.blad) {
         QStringList tekst{ZWielkiej(Utf8(zdania.glowne))};
         tekst << dalsze;
-        if (const std::string wskazowka = WskazowkaSeparatora(w.sprawdzenie.ostrzezenia); !wskazowka.empty())
+        // For a spreadsheet the fix is the button beside it, not the command
+        // line that kwizor-check suggests.
+        if (w.arkusz)
+            tekst << QStringLiteral("W tym pliku pozycje rozdzielają średniki albo tabulatory, a nie przecinki. "
+                                    "Poprawka: zamień arkusz na zestaw przyciskiem „Zapisz jako zestaw…”.");
+        else if (const std::string wskazowka = WskazowkaSeparatora(w.sprawdzenie.ostrzezenia); !wskazowka.empty())
             tekst << Utf8(wskazowka);
         if (wynik.blad->rodzaj == RodzajBledu::BrakPliku)
             tekst << QStringLiteral("Okno czeka na plik i sprawdzi go, gdy znów się pojawi.");
