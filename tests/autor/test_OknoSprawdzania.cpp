@@ -217,7 +217,7 @@ void TestOknaSprawdzania::ostrzezeniaJakWRdzeniu() {
     const QTreeWidgetItem* pierwszy = lista->topLevelItem(0);
     const Ostrzezenie& o0 = rdzen.ostrzezenia.front();
     QCOMPARE(pierwszy->data(0, Qt::AccessibleTextRole).toString(),
-             QStringLiteral("Wiersz %1, kolumna %2, pytanie %3: %4")
+             QStringLiteral("Wiersz %1, kolumna %2, pytanie nr %3: %4")
                  .arg(o0.miejsce.wiersz)
                  .arg(o0.miejsce.kolumna)
                  .arg(o0.pytanie)

@@ -149,8 +149,8 @@ const Wywolanie Wywolania[] = {
      0,
      {"numery.csv: zapisano 4 pytania do „zestaw.tst” (kodowanie Windows-1250).",
       "zestaw.tst: 4 pytania, kodowanie Windows-1250.",
-      "  Bez poprawnej odpowiedzi (numer spoza 1..4), żaden przycisk nie da punktu: pytania nr 1 (0), 2 (7), 3 "
-      "(0), 4 (0)."},
+      "  Pytania bez poprawnej odpowiedzi (żaden przycisk nie da punktu): nr 1 (numer 0), nr 2 (numer 7), nr 3 "
+      "(numer 0), nr 4 (numer 0)."},
      {},
      {"zestaw.tst"},
      {}},
