@@ -87,8 +87,7 @@ bool Zamien(std::string_view arkusz, const std::string& cel, const Opcje& opcje,
         return nieZapisano(dlaczego);
     }
     zapisane.emplace(klucz, std::string(arkusz));
-    wyjscie << nazwa << ": zapisano " << w.pytania << " "
-            << Odmiana(w.pytania, "pytanie", "pytania", "pytań") << " do " << Cytat(cel) << " (kodowanie "
+    wyjscie << nazwa << ": zapisano " << Liczebnik(w.pytania, "pytanie", "pytania", "pytań") << " do " << Cytat(cel) << " (kodowanie "
             << (w.kodowanie == Kodowanie::Utf8 ? "UTF-8 ze znacznikiem BOM" : "Windows-1250") << ").\n";
     w = {};
     return SprawdzPlik(cel, sciezka, opcje.tryb, wyjscie);

@@ -22,7 +22,7 @@ std::string OpisPustych(int n) {
     if (n == 1) {
         s = "pusty wiersz to pusta pozycja, więc wszystkie dalsze pozycje przesuwają się o jedną";
     } else {
-        const std::string liczba = std::to_string(n);
+        const std::string liczba = ZapisLiczby(n);
         s = liczba + " " + std::string(Odmiana(n, "pusty wiersz", "puste wiersze", "pustych wierszy")) + " to " +
             liczba + " " + std::string(Odmiana(n, "pusta pozycja", "puste pozycje", "pustych pozycji")) +
             ", więc wszystkie dalsze pozycje przesuwają się o " + liczba;

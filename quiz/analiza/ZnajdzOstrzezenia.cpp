@@ -54,7 +54,7 @@ std::vector<Ostrzezenie> Analiza::wykonaj() && {
         const auto r = static_cast<std::size_t>(o.rodzaj);
         if (!o.opis.empty() || ile_[r] <= MaksOstrzezenJednegoRodzaju) continue;
         const int reszta = ile_[r] - MaksOstrzezenJednegoRodzaju;
-        o.opis = ZPoprawka("to samo jeszcze w " + std::to_string(reszta) + " " +
+        o.opis = ZPoprawka("to samo jeszcze w " + ZapisLiczby(reszta) + " " +
                                std::string(Odmiana(reszta, "miejscu", "miejscach", "miejscach")) +
                                ", począwszy od tego (wypisano tylko pierwsze " +
                                std::to_string(MaksOstrzezenJednegoRodzaju) + ")",

@@ -21,7 +21,7 @@ using arkusz::Komorka;
 std::string Cytat(std::string_view s) { return "„" + std::string(s) + "”"; }
 
 std::string Liczba(int n, std::string_view jeden, std::string_view kilka, std::string_view wiele) {
-    return std::to_string(n) + " " + std::string(Odmiana(n, jeden, kilka, wiele));
+    return Liczebnik(n, jeden, kilka, wiele);
 }
 
 // A straight quote opens a quotation at the start of a text, after a space

@@ -9,7 +9,7 @@ namespace kwizor {
 
 namespace {
 
-std::string LiczbaPytan(int n) { return std::to_string(n) + " " + std::string(Odmiana(n, "pytanie", "pytania", "pytań")); }
+std::string LiczbaPytan(int n) { return Liczebnik(n, "pytanie", "pytania", "pytań"); }
 
 }  // namespace
 

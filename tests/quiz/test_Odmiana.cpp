@@ -23,6 +23,22 @@ TEST(Odmiana, FormaDlaLiczby) {
         EXPECT_EQ(kwizor::Odmiana(p.n, "pytanie", "pytania", "pytań"), p.forma) << p.n;
 }
 
+// Five digits and more get their thousands set apart by a no-break space;
+// four digits stay together, as Polish texts write them.
+TEST(Odmiana, ZapisLiczby) {
+    const struct {
+        int n;
+        const char* zapis;
+    } przypadki[] = {{0, "0"},           {7, "7"},
+                     {9999, "9999"},     {10000, "10\u00A0000"},
+                     {32767, "32\u00A0767"}, {100000, "100\u00A0000"},
+                     {1234567, "1\u00A0234\u00A0567"}, {-9999, "-9999"},
+                     {-32768, "-32\u00A0768"}};
+    for (const auto& p : przypadki) EXPECT_EQ(kwizor::ZapisLiczby(p.n), p.zapis) << p.n;
+    EXPECT_EQ(kwizor::Liczebnik(32767, "pytanie", "pytania", "pytań"), "32\u00A0767 pytań");
+    EXPECT_EQ(kwizor::Liczebnik(1, "pytanie", "pytania", "pytań"), "1 pytanie");
+}
+
 struct PrzypadekPominiecia {
     const char* nazwa;
     kwizor::Pominiecie pominiecie;

@@ -30,6 +30,7 @@
 #include "ModelPytan.h"
 #include "NazwySystemu.h"
 #include "ObserwatorPliku.h"
+#include "Odmiana.h"
 #include "Okno.h"
 #include "Podsumowanie.h"
 #include "RaportArkusza.h"
@@ -389,7 +390,7 @@ void OknoSprawdzania::pokazOstrzezenia(const SprawdzonyPlik& w) {
     }
     ostrzezenia_->verticalScrollBar()->setValue(przewiniecie);
     const int ile = static_cast<int>(w.sprawdzenie.ostrzezenia.size());
-    naglowekOstrzezen_->setText(ile == 0 ? QStringLiteral("Ostr&zeżenia: brak") : QStringLiteral("Ostr&zeżenia: %1").arg(ile));
+    naglowekOstrzezen_->setText(ile == 0 ? QStringLiteral("Ostr&zeżenia: brak") : QStringLiteral("Ostr&zeżenia: %1").arg(Utf8(ZapisLiczby(ile))));
 }
 
 void OknoSprawdzania::pokazPytania(const SprawdzonyPlik& w) {
@@ -405,7 +406,7 @@ void OknoSprawdzania::pokazPytania(const SprawdzonyPlik& w) {
         naglowekPytan_->setText(QStringLiteral("&Pytania tak, jak zobaczy je uczeń: brak"));
         return;
     }
-    naglowekPytan_->setText(QStringLiteral("&Pytania tak, jak zobaczy je uczeń: %1").arg(model_->rowCount()));
+    naglowekPytan_->setText(QStringLiteral("&Pytania tak, jak zobaczy je uczeń: %1").arg(Utf8(ZapisLiczby(model_->rowCount()))));
     if (zapamietanePytanie_ >= 0) {
         const int wiersz = std::min(zapamietanePytanie_, model_->rowCount() - 1);
         pytania_->selectionModel()->setCurrentIndex(model_->index(wiersz), QItemSelectionModel::ClearAndSelect);
