@@ -106,6 +106,9 @@ class TestOknaSprawdzania : public QObject {
 private slots:
     void initTestCase() {
         UstawAplikacje(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        // Windows' own file dialog is a system window that a test cannot
+        // answer; Qt's is the same choice in widgets the test can reach.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QVERIFY(katalog_.isValid());
     }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "Komunikaty.h"
+#include "Odmiana.h"
 #include "Proces.h"
 #include "WczytajZestaw.h"
 #include "WrogiePliki.h"
@@ -90,7 +91,7 @@ TEST_P(WrogiPlikTest, KwizorCheckOdpowiadaJasnoIBezZawieszenia) {
     if (wynik.blad) {
         EXPECT_NE(w.wyjscie.find(kwizor::OpisBledu(*wynik.blad, Utf8(plik))), std::string::npos) << w.wyjscie;
     } else {
-        EXPECT_NE(w.wyjscie.find(std::to_string(wynik.IloscPytan) + " pyta"), std::string::npos) << w.wyjscie;
+        EXPECT_NE(w.wyjscie.find(kwizor::ZapisLiczby(wynik.IloscPytan) + " pyta"), std::string::npos) << w.wyjscie;
     }
 
     // Nothing in a file's name is ever run.

@@ -58,7 +58,8 @@ void TestKonsoli::doKonsoli_data() {
     QTest::addColumn<QString>("wKonsoli");     // what the console shows first, "" for nothing
     QTest::addColumn<QString>("wPliku");       // what the file begins with
 
-    const QString pomoc = QStringLiteral("Użycie: kwizor [opcje] [plik]\nKwizor: test wiedzy z zestawów pytań");
+    // The help's first line; the whole text is test_wiersz's concern.
+    const QString pomoc = QStringLiteral("Użycie: kwizor [opcje] [plik]\n");
     const QString wersja = QStringLiteral("Kwizor, wersja " KWIZOR_WERSJA "\n");
     QTest::newRow("help") << "--help" << false << 0 << pomoc << "";
     QTest::newRow("version") << "--version" << false << 0 << wersja << "";
