@@ -45,7 +45,9 @@ protected:
 };
 
 TEST_F(ZapisPliku, ZapisujeCalyPlik) {
-    const std::string bajty = std::string("\"a\",\"b\",\"c\",\"d\",\"e\",1\r\n\0\xFF", 27);
+    // Every byte, a NUL among them, as it was given.
+    constexpr char dane[] = "\"a\",\"b\",\"c\",\"d\",\"e\",1\r\n\0\xFF";
+    const std::string bajty(dane, sizeof dane - 1);
     EXPECT_FALSE(kwizor::ZapiszPlik(folder / "z.tst", bajty, false));
     EXPECT_EQ(Tresc(folder / "z.tst"), bajty);
     TylkoPliki({"z.tst"});
