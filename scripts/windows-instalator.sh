@@ -16,9 +16,6 @@
 #   with the letters (the summary, in <Package>, it writes well itself);
 # - it ignores a component's <Condition>: the condition is taken out of the
 #   .wxs before wixl and set in the Component table afterwards.
-# - it has no <ComponentSearch>: the search that finds where kwizor.exe was
-#   installed (FOLDER_PROGRAMU, for removing a per-machine install from
-#   Program Files) is written into CompLocator and AppSearch afterwards.
 # The size of the programs and sample sets in folder $1, in kilobytes.
 win_msi_rozmiar() {
     local bajty
@@ -71,14 +68,6 @@ windows_msi() {
         perl -CSD -pi -e 's/\{U\+([0-9A-F]+)\}/chr(hex($1))/ge' "$praca/$tabela.idt"
         msibuild "$praca/kwizor.msi" -i "$praca/$tabela.idt"
     done
-    local program
-    program=$(sed -n 's/.*<Component Id="Program" Guid="\([0-9A-F-]*\)".*/\1/p' "$root/resources/windows/kwizor.wxs")
-    {
-        echo 'CREATE TABLE `CompLocator` (`Signature_` CHAR(72) NOT NULL, `ComponentId` CHAR(38) NOT NULL, `Type` SHORT PRIMARY KEY `Signature_`)'
-        # Type 0: the folder that holds the component's key file.
-        echo "INSERT INTO \`CompLocator\` (\`Signature_\`, \`ComponentId\`, \`Type\`) VALUES ('FolderProgramu', '{$program}', 0)"
-        echo "INSERT INTO \`AppSearch\` (\`Property\`, \`Signature_\`) VALUES ('FOLDER_PROGRAMU', 'FolderProgramu')"
-    } >>"$praca/warunki.sql"
     local zapytanie
     while IFS= read -r zapytanie; do
         msibuild "$praca/kwizor.msi" -q "$zapytanie"
