@@ -20,10 +20,6 @@ using arkusz::Komorka;
 
 std::string Cytat(std::string_view s) { return "„" + std::string(s) + "”"; }
 
-std::string Liczba(int n, std::string_view jeden, std::string_view kilka, std::string_view wiele) {
-    return Liczebnik(n, jeden, kilka, wiele);
-}
-
 // A straight quote opens a quotation at the start of a text, after a space
 // or an opening bracket, or right after another opening quote.
 bool Otwiera(std::string_view przed) {
@@ -61,14 +57,14 @@ std::string DoZestawu(std::string tekst, ZmianyKomorki& z) {
 
 void OpiszZmiany(const ZmianyKomorki& z, int wiersz, int kolumna, std::vector<Zmiana>& zmiany) {
     if (const int n = z.otwierajace + z.zamykajace; n > 0) {
-        const std::string ile = n == 1 ? "znak" : Liczba(n, "znak", "znaki", "znaków");
+        const std::string ile = n == 1 ? "znak" : Liczebnik(n, "znak", "znaki", "znaków");
         const char* na = z.otwierajace > 0 && z.zamykajace > 0 ? "„ i ”" : z.otwierajace > 0 ? "„" : "”";
         zmiany.push_back({wiersz, kolumna,
                           "zamieniono " + ile + " \" na " + na + " (w zestawie znak \" kończy tekst)"});
     }
     if (const int n = z.podzialy; n > 0) {
         const std::string ile = n == 1 ? "podział wiersza na spację"
-                                       : Liczba(n, "podział", "podziały", "podziałów") + " wiersza na spacje";
+                                       : Liczebnik(n, "podział", "podziały", "podziałów") + " wiersza na spacje";
         zmiany.push_back({wiersz, kolumna, "zamieniono " + ile + " (w zestawie koniec wiersza kończy tekst)"});
     }
 }
@@ -97,7 +93,7 @@ std::string BladZlychWierszy(const std::vector<ZlyWiersz>& zle) {
     if (n == 1)
         return "Wiersz " + pierwszy + " nie ma" + komorki +
                "pytania nie da się z niego ułożyć bez zgadywania. Popraw ten wiersz w arkuszu albo go pomiń.";
-    return Liczba(n, "wiersz", "wiersze", "wierszy") + " (pierwszy to wiersz " + pierwszy + ")" +
+    return Liczebnik(n, "wiersz", "wiersze", "wierszy") + " (pierwszy to wiersz " + pierwszy + ")" +
            std::string(Odmiana(n, " nie ma", " nie mają", " nie ma")) + komorki +
            "pytań nie da się z nich ułożyć bez zgadywania. Popraw te wiersze w arkuszu albo je pomiń.";
 }
