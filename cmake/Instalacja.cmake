@@ -17,7 +17,7 @@ else()
     # Relative, so the installed tree can move (another prefix, DESTDIR).
     file(RELATIVE_PATH kwizor_zestawy_od_programu
         "/prefiks/${CMAKE_INSTALL_BINDIR}" "/prefiks/${KWIZOR_FOLDER_ZESTAWOW}")
-    target_compile_definitions(kwizorui PRIVATE KWIZOR_ZESTAWY_OD_PROGRAMU="${kwizor_zestawy_od_programu}")
+    target_compile_definitions(kwizor_platforma PRIVATE KWIZOR_ZESTAWY_OD_PROGRAMU="${kwizor_zestawy_od_programu}")
 endif()
 
 install(TARGETS kwizor RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
@@ -40,10 +40,5 @@ if(NOT WIN32)
     endforeach()
     install(FILES "${zasoby}/ikony/kwizor.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME "${KWIZOR_ID}.svg")
-    # The manual pages in Polish, like the program, and those of the two
-    # commands in English, the language every system's manual has
-    # (kwizor-check's Polish pages come with the tool, from doc/CMakeLists.txt).
-    install(FILES "${PROJECT_SOURCE_DIR}/doc/pl/kwizor.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/pl/man1")
-    install(FILES "${PROJECT_SOURCE_DIR}/doc/kwizor.1" "${PROJECT_SOURCE_DIR}/doc/kwizor-check.1"
-        DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    # The manual pages are installed by doc/CMakeLists.txt.
 endif()

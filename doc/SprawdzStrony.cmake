@@ -16,9 +16,10 @@ foreach(strona "1;kwizor-check;Sprawdza[ \n]+pliki|sprawdza[ \n]+zestawy" "5;kwi
     if(NOT EXISTS "${plik}")
         message(FATAL_ERROR "brak ${plik}")
     endif()
-    # LANGUAGE picks the Polish pages without a Polish locale being installed.
+    # -L pl picks the Polish page beside the English one, as the README tells
+    # a user on a system that is not in Polish; no Polish locale is needed.
     execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LC_ALL --unset=LC_MESSAGES LANG=C.UTF-8 LANGUAGE=pl MANWIDTH=80
-                            "MANPATH=${KATALOG}/${MANDIR}" man -P cat ${dzial} ${nazwa}
+                            "MANPATH=${KATALOG}/${MANDIR}" man -L pl -P cat ${dzial} ${nazwa}
         RESULT_VARIABLE kod OUTPUT_VARIABLE tekst ERROR_VARIABLE bledy)
     if(NOT kod EQUAL 0 OR NOT tekst MATCHES "${wzor}")
         message(FATAL_ERROR "man nie znalazł ${nazwa}(${dzial}): ${kod} ${bledy}")

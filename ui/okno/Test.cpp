@@ -8,22 +8,21 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "Aplikacja.h"
 #include "KlawiszeOdpowiedzi.h"
+#include "OknoKomunikatu.h"
 #include "Komunikaty.h"
 #include "Okno.h"
 #include "PolePytania.h"
 #include "PrzyciskZawijany.h"
+#include "RozmiarDoTresci.h"
 #include "TekstDoPokazania.h"
 #include "NazwySystemu.h"
 #include "SciezkaPliku.h"
-#include "SkrotSciezki.h"
-#include "TekstKomunikatu.h"
 #include "Twipy.h"
 #include "WczytajZestaw.h"
 #include "fOpen.h"
@@ -41,14 +40,6 @@ constexpr int WysokoscKlienta = 2655;
 
 // Places of the answer buttons: answers 1 and 2 above, 3 and 4 below.
 constexpr std::array<QPoint, 4> MiejscaOdpowiedzi{{{240, 1680}, {2520, 1680}, {240, 2160}, {2520, 2160}}};
-
-// A number label keeps its box, but a long number (question 1000 and on)
-// widens it to the right, where nothing else stands, instead of being cut.
-void PokazLiczbe(QLabel* etykieta, const std::string& tekst, int szerokoscTwipy) {
-    etykieta->setText(QString::fromStdString(tekst));
-    const int potrzeba = etykieta->fontMetrics().horizontalAdvance(etykieta->text()) + 1;
-    etykieta->resize(std::max(Piksele(szerokoscTwipy), potrzeba), etykieta->height());
-}
 
 }  // namespace
 
@@ -156,17 +147,10 @@ bool Test::OtworzPlik(const QString& sciezka) {
 
 bool Test::WczytajIRozpocznij(const QString& sciezka) {
     const auto odmowa = [&](const kwizor::BladWczytania& blad) {
-        QMessageBox okno(QMessageBox::Warning, QStringLiteral("Nie można wczytać zestawu"), {}, QMessageBox::Ok, this);
-        okno.setObjectName(QStringLiteral("bladWczytania"));
-        // A path wraps at its separators, but a very deep one would push the
-        // reason out of the box: past about 200 characters the folder loses
-        // its middle, never the file's name, which with the reason is what
-        // the user must see.
-        const QString widoczna = QDir::toNativeSeparators(kwizor::NazwaDoPokazania(sciezka));
-        const QString nazwa = kwizor::SkroconaSciezka(widoczna, okno.fontMetrics(),
-                                                      200 * okno.fontMetrics().averageCharWidth());
-        kwizor::UstawTekstKomunikatu(okno, QString::fromStdString(kwizor::OpisBledu(blad, nazwa.toStdString())));
-        kwizor::PokazModalnie(okno);
+        kwizor::OknoKomunikatu okno(this, "bladWczytania", QStringLiteral("Nie można wczytać zestawu"));
+        const QString nazwa = okno.sciezka(kwizor::NazwaDoPokazania(sciezka));
+        okno.ustawTekst(QString::fromStdString(kwizor::OpisBledu(blad, nazwa.toStdString())));
+        okno.pokaz();
         return false;
     };
     // The table changes only once the new set is on screen; the screen is
@@ -229,8 +213,8 @@ void Test::PokazWidok(const kwizor::WidokTestu& widok) {
         Odp[k]->ustawTekst(odpowiedzi[k], punkty);
         Odp[k]->setEnabled(widok.Wlaczona[k]);
     }
-    PokazLiczbe(NumerPytania, widok.NumerPytania, 375);
-    PokazLiczbe(Punkty, widok.Punkty, 495);
+    kwizor::PokazWPoszerzanejEtykiecie(*NumerPytania, QString::fromStdString(widok.NumerPytania), 375);
+    kwizor::PokazWPoszerzanejEtykiecie(*Punkty, QString::fromStdString(widok.Punkty), 495);
 }
 
 void Test::koniec_Click() { close(); }

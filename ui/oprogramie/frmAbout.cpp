@@ -5,11 +5,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
 #include "Aplikacja.h"
+#include "OknoKomunikatu.h"
 #include "Okno.h"
 #include "PrzyciskZawijany.h"
 #include "Twipy.h"
@@ -101,15 +101,14 @@ void frmAbout::cmdSysInfo_Click() {
     const QString adres = QString::fromLatin1(AdresStronyAutora);
     if (QDesktopServices::openUrl(QUrl(adres))) return;
 
-    QMessageBox okno(QMessageBox::Warning, QStringLiteral("Strona WWW autora programu"),
-                     QStringLiteral("Nie udało się otworzyć przeglądarki internetowej. Adres strony "
-                                    "autora można skopiować stąd:\n\n%1")
-                         .arg(adres),
-                     QMessageBox::Ok, this);
-    okno.setObjectName(QStringLiteral("bladPrzegladarki"));
+    kwizor::OknoKomunikatu okno(this, "bladPrzegladarki", QStringLiteral("Strona WWW autora programu"));
+    // Plain and selectable, so that the address can be copied from the box.
     okno.setTextFormat(Qt::PlainText);
+    okno.setText(QStringLiteral("Nie udało się otworzyć przeglądarki internetowej. Adres strony "
+                                "autora można skopiować stąd:\n\n%1")
+                     .arg(adres));
     okno.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    kwizor::PokazModalnie(okno);
+    okno.pokaz();
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* zdarzenie) {

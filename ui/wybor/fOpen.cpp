@@ -4,27 +4,23 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHideEvent>
-#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <utility>
 
 #include "FolderZestawow.h"
+#include "OknoKomunikatu.h"
 #include "PolaczSciezke.h"
+#include "RozmiarDoTresci.h"
 #include "SciezkaPliku.h"
-#include "TekstKomunikatu.h"
 #include "ListaDyskow.h"
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
 #include "Okno.h"
 #include "NazwySystemu.h"
-#include "SkrotSciezki.h"
 #include "Twipy.h"
 #include "ZajetyKursor.h"
 
@@ -102,41 +98,6 @@ fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* p
     Form_Load();
 }
 
-namespace {
-
-// The height a drive list needs at least, from `wysokosc` up, so that its
-// text is not clipped in its font: the given height unless the font is larger
-// than the window's own.
-int WysokoscListyDyskow(const QComboBox& lista, int szerokosc, int wysokosc) {
-    QStyleOptionComboBox opcje;
-    opcje.initFrom(&lista);
-    const int tekst = lista.fontMetrics().height();
-    for (int h = wysokosc; h < wysokosc + 4 * tekst; ++h) {
-        opcje.rect = QRect(0, 0, szerokosc, h);
-        if (lista.style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, &lista).height() >=
-            tekst)
-            return h;
-    }
-    return wysokosc + 4 * tekst;
-}
-
-// The same for a button: grown only as far as its caption needs.
-QSize RozmiarPrzycisku(const QPushButton& przycisk, QSize rozmiar) {
-    QStyleOptionButton opcje;
-    opcje.initFrom(&przycisk);
-    opcje.text = przycisk.text();
-    const QSize tekst(przycisk.fontMetrics().horizontalAdvance(przycisk.text()), przycisk.fontMetrics().height());
-    const auto miejsce = [&] {
-        opcje.rect = QRect(QPoint(0, 0), rozmiar);
-        return przycisk.style()->subElementRect(QStyle::SE_PushButtonContents, &opcje, &przycisk).size();
-    };
-    for (int i = 0; i < 4 * tekst.height() && miejsce().height() < tekst.height(); ++i) rozmiar.rheight() += 1;
-    for (int i = 0; i < 4 * tekst.width() && miejsce().width() < tekst.width(); ++i) rozmiar.rwidth() += 1;
-    return rozmiar;
-}
-
-}  // namespace
-
 void fOpen::rozmiesc() {
     // The controls keep their places and sizes in twips, and grow only where
     // their text would otherwise be clipped (a larger font); the window grows
@@ -144,11 +105,11 @@ void fOpen::rozmiesc() {
     Dir1->setGeometry(Piksele(120), Piksele(120), Piksele(2055), Piksele(2565));
     File1->setGeometry(Piksele(2280), Piksele(120), Piksele(2295), Piksele(2625));
     Drive1->setGeometry(Piksele(120), Piksele(2760), Piksele(2055),
-                        WysokoscListyDyskow(*Drive1, Piksele(2055), Piksele(315)));
+                        kwizor::WysokoscListyDoTekstu(*Drive1, Piksele(2055), Piksele(315)));
 
     const QSize zadany(Piksele(1335), Piksele(375));
-    const QSize ok = RozmiarPrzycisku(*Command1, zadany);
-    const QSize anuluj = RozmiarPrzycisku(*Command2, zadany);
+    const QSize ok = kwizor::RozmiarPrzyciskuDoTekstu(*Command1, zadany);
+    const QSize anuluj = kwizor::RozmiarPrzyciskuDoTekstu(*Command2, zadany);
     const QSize przycisk(std::max(ok.width(), anuluj.width()), std::max(ok.height(), anuluj.height()));
     Command1->setGeometry(QRect(QPoint(Piksele(4680), Piksele(120)), przycisk));
     const int odstep = Piksele(600) - Piksele(120) - Piksele(375);
@@ -193,24 +154,20 @@ void fOpen::Dir1_Odmowa(const QString& folder, kwizor::DostepDoFolderu powod) {
     case kwizor::DostepDoFolderu::PetlaDowiazan: dlaczego = QStringLiteral(": dowiązania symboliczne tworzą pętlę."); break;
     default: dlaczego = QStringLiteral("."); break;
     }
-    QMessageBox komunikat(QMessageBox::Warning, QStringLiteral("Wybierz folder"), {}, QMessageBox::Ok, this);
-    komunikat.setObjectName(QStringLiteral("brakDostepuDoFolderu"));
-    const QString widoczny = QDir::toNativeSeparators(kwizor::NazwaDoPokazania(folder));
-    kwizor::UstawTekstKomunikatu(komunikat, QStringLiteral("Nie można otworzyć folderu „") +
-                      kwizor::SkroconaSciezka(widoczny, komunikat.fontMetrics(), 200 * komunikat.fontMetrics().averageCharWidth()) +
-                      QStringLiteral("”") + dlaczego);
-    kwizor::PokazModalnie(komunikat);
+    kwizor::OknoKomunikatu komunikat(this, "brakDostepuDoFolderu", QStringLiteral("Wybierz folder"));
+    komunikat.ustawTekst(QStringLiteral("Nie można otworzyć folderu „") +
+                         komunikat.sciezka(kwizor::NazwaDoPokazania(folder)) + QStringLiteral("”") + dlaczego);
+    komunikat.pokaz();
 }
 
 void fOpen::Drive1_Change() {
     if (Dir1->ustawSciezke(Drive1->sciezkaDysku())) return;
 
-    QMessageBox komunikat(QMessageBox::Warning, QStringLiteral("Wybierz dysk"),
-                          QStringLiteral("Brak dostępu do dysku :") + Drive1->dysk(), QMessageBox::Ok,
-                          this);
-    komunikat.setObjectName(QStringLiteral("brakDostepuDoDysku"));
+    kwizor::OknoKomunikatu komunikat(this, "brakDostepuDoDysku", QStringLiteral("Wybierz dysk"));
+    // The window's design words this one; it stays the box's own plain text.
     komunikat.setTextFormat(Qt::PlainText);
-    kwizor::PokazModalnie(komunikat);
+    komunikat.setText(QStringLiteral("Brak dostępu do dysku :") + Drive1->dysk());
+    komunikat.pokaz();
 
     // Back to the drive of the folder still shown. If that folder has gone
     // meanwhile too, the folder list moves up to what is left of it, and the

@@ -20,9 +20,11 @@ class ListaPlikow;
 // "*.tst" files, OK and Anuluj. It never opens a file itself: Wybierz()
 // shows it and returns the chosen file's path, or nothing.
 //
-// The window's tag keeps the answer as the program always has: "1" after OK,
-// "0" after Anuluj, Esc or an unload. OK and Anuluj only hide the window, so
-// the next showing finds the drive, folder and selection as they were left.
+// The tag holds the answer as text: "1" after OK, "0" after Anuluj, Esc or a
+// close. OK, Anuluj and Esc only hide the window, so its next showing finds
+// the folder and selection as they were left (the drive list is read again,
+// for a stick plugged in meanwhile); a window closed any other way is
+// unloaded (wyladowany()), and its owner makes a new one for the next use.
 class fOpen : public QDialog {
     Q_OBJECT
 
