@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "ArgumentyUtf8.h"
-#include "Komunikaty.h"
-#include "Odmiana.h"
 #include "RaportArkusza.h"
 #include "SprawdzPlik.h"
 #include "Widoczne.h"
 #include "WierszeOstrzezen.h"
-#include "ZamienArkusz.h"
-#include "ZapiszPlik.h"
+#include "ZapisArkuszaSlowami.h"
+#include "ZapiszArkuszJakoZestaw.h"
 
 namespace kwizor {
 namespace {
@@ -27,8 +25,6 @@ constexpr std::string_view Separatory = "/\\";
 #else
 constexpr std::string_view Separatory = "/";
 #endif
-
-std::string Cytat(std::string_view s) { return "„" + Widoczny(s) + "”"; }
 
 // Where the set of `arkusz` goes: `cel` itself, or NAME.tst in the folder `cel`.
 std::string Cel(std::string_view arkusz, std::string_view cel) {
@@ -57,7 +53,7 @@ bool Zamien(std::string_view arkusz, const std::string& cel, const Opcje& opcje,
             std::map<fs::path, std::string>& zapisane, std::ostream& wyjscie) {
     const std::string nazwa = Widoczny(arkusz);
     auto nieZapisano = [&](const std::string& dlaczego) {
-        wyjscie << nazwa << ": zestawu nie zapisano.\n  " << dlaczego << '\n';
+        wyjscie << nazwa << ": " << ZestawuNieZapisano << "\n  " << dlaczego << '\n';
         return false;
     };
     const fs::path sciezka = SciezkaArgumentu(cel);
@@ -65,30 +61,19 @@ bool Zamien(std::string_view arkusz, const std::string& cel, const Opcje& opcje,
     fs::path klucz = fs::weakly_canonical(sciezka, ec);
     if (ec) klucz = sciezka;
     if (const auto it = zapisane.find(klucz); it != zapisane.end())
-        return nieZapisano("Do " + Cytat(cel) + " zapisano już w tym wywołaniu zestaw z arkusza " +
-                           Cytat(it->second) + ".");
+        return nieZapisano(JuzZapisanoDoCelu(cel, it->second));
 
     BajtyPliku bajty = CzytajBajtyPliku(SciezkaArgumentu(arkusz));
     if (bajty.blad) return nieZapisano(WidocznyOpisBledu(*bajty.blad, arkusz));
-    WynikZamiany w = ZamienArkusz(bajty.dane, {opcje.pomijajZleWiersze});
+    WynikZapisuArkusza w =
+        ZapiszArkuszJakoZestaw(bajty.dane, sciezka, {opcje.pomijajZleWiersze, opcje.nadpisz, {}});
     bajty = {};
 
-    if (w.arkusz) wyjscie << nazwa << ": " << OpisArkuszaSlowami(*w.arkusz) << ".\n";
-    WypiszZmiany(arkusz, w, opcje.pomijajZleWiersze, wyjscie);
-    if (!w.udane()) {
-        std::string dlaczego = Widoczny(*w.blad);
-        if (!w.zleWiersze.empty() && !opcje.pomijajZleWiersze)
-            dlaczego += " Opcja --pomin-zle-wiersze zapisze zestaw z pozostałych wierszy.";
-        return nieZapisano(dlaczego);
-    }
-    if (const auto blad = ZapiszPlik(sciezka, w.zestaw, opcje.nadpisz)) {
-        std::string dlaczego = "Nie można zapisać pliku " + Cytat(cel) + ": " + blad->opis;
-        dlaczego += blad->rodzaj == BladZapisu::Rodzaj::Istnieje ? " (opcja --nadpisz go zastąpi)." : ".";
-        return nieZapisano(dlaczego);
-    }
+    if (w.zamiana.arkusz) wyjscie << nazwa << ": " << OpisArkuszaSlowami(*w.zamiana.arkusz) << ".\n";
+    WypiszZmiany(arkusz, w.zamiana, w.pominietoZleWiersze, wyjscie);
+    if (!w.zapisano()) return nieZapisano(DlaczegoNieZapisano(w, cel, Odbiorca::Terminal));
     zapisane.emplace(klucz, std::string(arkusz));
-    wyjscie << nazwa << ": zapisano " << Liczebnik(w.pytania, "pytanie", "pytania", "pytań") << " do " << Cytat(cel) << " (kodowanie "
-            << (w.kodowanie == Kodowanie::Utf8 ? "UTF-8 ze znacznikiem BOM" : "Windows-1250") << ").\n";
+    wyjscie << nazwa << ": " << ZapisanoZestaw(w, cel) << '\n';
     w = {};
     return SprawdzPlik(cel, sciezka, opcje.tryb, wyjscie);
 }
@@ -98,9 +83,8 @@ bool Zamien(std::string_view arkusz, const std::string& cel, const Opcje& opcje,
 int ZamienArkusze(const Opcje& opcje, std::ostream& wyjscie, std::ostream& bledy) {
     for (const GrupaArkuszy& g : opcje.arkusze) {
         if (g.arkusze.size() > 1 && !fs::is_directory(SciezkaArgumentu(g.cel))) {
-            bledy << "kwizor-check: " << Cytat(g.cel) << " nie jest folderem, a zestawy z kilku arkuszy ("
-                  << Cytat(g.arkusze[0]) << ", " << Cytat(g.arkusze[1])
-                  << (g.arkusze.size() > 2 ? "…" : "") << ") zapisuje się do folderu.\n";
+            bledy << "kwizor-check: " << CelNieJestFolderem(g.cel, g.arkusze[0], g.arkusze[1], g.arkusze.size() > 2)
+                  << '\n';
             return 2;
         }
     }
@@ -112,7 +96,7 @@ int ZamienArkusze(const Opcje& opcje, std::ostream& wyjscie, std::ostream& bledy
             try {
                 dobrze = Zamien(arkusz, Cel(arkusz, g.cel), opcje, zapisane, wyjscie);
             } catch (const std::bad_alloc&) {
-                wyjscie << Widoczny(arkusz) << ": zestawu nie zapisano.\n  Za mało pamięci, żeby zamienić ten arkusz.\n";
+                wyjscie << Widoczny(arkusz) << ": " << ZestawuNieZapisano << "\n  " << ZaMaloPamieciNaArkusz << '\n';
             }
             if (!dobrze) kod = 1;
         }

@@ -24,7 +24,6 @@
 namespace kwizor::analiza {
 
 constexpr int Pola = 6;
-constexpr std::size_t MaksCytatu = 40;  // characters of a file's text quoted in a warning
 constexpr std::size_t IleRodzajow = static_cast<std::size_t>(RodzajOstrzezenia::KoniecWczytywania) + 1;
 
 inline bool Odstep(char c) { return c == ' ' || c == '\t'; }

@@ -4,6 +4,7 @@
 #include "Analiza.h"
 #include "Dekodowanie.h"
 
+#include "Cytat.h"
 #include "Komunikaty.h"
 #include "Odmiana.h"
 #include "Utf16i32.h"
@@ -92,13 +93,7 @@ bool Analiza::naPoczatkuWiersza(std::size_t offset) const {
 std::string Analiza::cytat(std::string_view t) const {
     std::string s;
     DopiszJakoUtf8(s, t, k_, poprawne_);
-    std::size_t znaki = 0, i = 0;
-    for (; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-        if (znaki++ == MaksCytatu) break;
-    }
-    if (i < s.size()) s = s.substr(0, i) + "…";
-    return "„" + s + "”";
+    return Cytat(s, MaksCytatu);
 }
 
 Pozycja Analiza::fakty(const CzytnikPozycji& cz, std::string_view tekst) const {

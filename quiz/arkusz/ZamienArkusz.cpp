@@ -8,7 +8,6 @@
 
 #include "CzytnikArkusza.h"
 #include "Dekodowanie.h"
-#include "Odmiana.h"
 #include "PisarzZestawu.h"
 #include "Rozpoznanie.h"
 #include "Utf8.h"
@@ -17,8 +16,6 @@ namespace kwizor {
 namespace {
 
 using arkusz::Komorka;
-
-std::string Cytat(std::string_view s) { return "„" + std::string(s) + "”"; }
 
 // A straight quote opens a quotation at the start of a text, after a space
 // or an opening bracket, or right after another opening quote.
@@ -55,17 +52,17 @@ std::string DoZestawu(std::string tekst, ZmianyKomorki& z) {
     return w;
 }
 
-void OpiszZmiany(const ZmianyKomorki& z, int wiersz, int kolumna, std::vector<Zmiana>& zmiany) {
-    if (const int n = z.otwierajace + z.zamykajace; n > 0) {
-        const std::string ile = n == 1 ? "znak" : Liczebnik(n, "znak", "znaki", "znaków");
-        const char* na = z.otwierajace > 0 && z.zamykajace > 0 ? "„ i ”" : z.otwierajace > 0 ? "„" : "”";
-        zmiany.push_back({wiersz, kolumna,
-                          "zamieniono " + ile + " \" na " + na + " (w zestawie znak \" kończy tekst)"});
+void DopiszZmiany(const ZmianyKomorki& z, int wiersz, int kolumna, std::vector<Zmiana>& zmiany) {
+    if (z.otwierajace + z.zamykajace > 0) {
+        Zmiana c{wiersz, kolumna, RodzajZmiany::Cudzyslowy};
+        c.ile = z.otwierajace;
+        c.ileZamykajacych = z.zamykajace;
+        zmiany.push_back(std::move(c));
     }
-    if (const int n = z.podzialy; n > 0) {
-        const std::string ile = n == 1 ? "podział wiersza na spację"
-                                       : Liczebnik(n, "podział", "podziały", "podziałów") + " wiersza na spacje";
-        zmiany.push_back({wiersz, kolumna, "zamieniono " + ile + " (w zestawie koniec wiersza kończy tekst)"});
+    if (z.podzialy > 0) {
+        Zmiana p{wiersz, kolumna, RodzajZmiany::PodzialyWierszy};
+        p.ile = z.podzialy;
+        zmiany.push_back(std::move(p));
     }
 }
 
@@ -80,22 +77,15 @@ std::string_view TekstUtf8(const arkusz::TekstPliku& t, std::string& bufor) {
 
 void PusteWiersze(int od, int doo, std::vector<Zmiana>& zmiany) {
     if (od == 0) return;
-    zmiany.push_back({od, 0,
-                      od == doo ? std::string("pominięto pusty wiersz")
-                                : "pominięto puste wiersze od " + std::to_string(od) + " do " + std::to_string(doo)});
+    Zmiana z{od, 0, RodzajZmiany::PusteWiersze};
+    z.doWiersza = doo;
+    zmiany.push_back(std::move(z));
 }
 
-std::string BladZlychWierszy(const std::vector<ZlyWiersz>& zle) {
-    const int n = static_cast<int>(zle.size());
-    const std::string pierwszy = std::to_string(zle.front().wiersz);
-    const std::string komorki =
-        " dokładnie sześciu komórek (pytanie, cztery odpowiedzi, numer poprawnej odpowiedzi), a ";
-    if (n == 1)
-        return "Wiersz " + pierwszy + " nie ma" + komorki +
-               "pytania nie da się z niego ułożyć bez zgadywania. Popraw ten wiersz w arkuszu albo go pomiń.";
-    return Liczebnik(n, "wiersz", "wiersze", "wierszy") + " (pierwszy to wiersz " + pierwszy + ")" +
-           std::string(Odmiana(n, " nie ma", " nie mają", " nie ma")) + komorki +
-           "pytań nie da się z nich ułożyć bez zgadywania. Popraw te wiersze w arkuszu albo je pomiń.";
+Zmiana ZTekstem(int wiersz, int kolumna, RodzajZmiany rodzaj, std::string tekst) {
+    Zmiana z{wiersz, kolumna, rodzaj};
+    z.tekst = std::move(tekst);
+    return z;
 }
 
 }  // namespace
@@ -107,12 +97,11 @@ WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
     const std::string_view tekst = TekstUtf8(plik, bufor);
     w.arkusz = arkusz::OpiszTekst(tekst, plik.kodowanie.kodowanie, false);
     if (!w.arkusz) {
-        w.blad = "To nie wygląda na arkusz zapisany jako tekst: żaden wiersz nie ma choćby czterech komórek "
-                 "rozdzielonych średnikami, tabulatorami ani przecinkami.";
+        w.blad = BladZamiany::NieArkusz;
         return w;
     }
     if (!plik.kodowanie.poprawneUtf8)
-        w.zmiany.push_back({0, 0, "bajty, które nie są poprawnym UTF-8, zamieniono na znak �"});
+        w.zmiany.push_back({0, 0, RodzajZmiany::NiepoprawneUtf8});
 
     arkusz::CzytnikArkusza cz(tekst, w.arkusz->separator);
     arkusz::PisarzZestawu pisarz;
@@ -130,8 +119,7 @@ WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
         PusteWiersze(pusteOd, pusteDo, w.zmiany);
         pusteOd = 0;
         if (std::exchange(pierwszy, false) && w.arkusz->naglowek) {
-            w.zmiany.push_back({r, 0, "pominięto wiersz nagłówka (jego szósta komórka, " +
-                                          Cytat(komorki[5].tekst()) + ", nie jest numerem odpowiedzi)"});
+            w.zmiany.push_back(ZTekstem(r, 0, RodzajZmiany::Naglowek, komorki[5].tekst()));
             continue;
         }
         const int n = arkusz::IleKomorek(komorki);
@@ -144,14 +132,11 @@ WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
             ZmianyKomorki z;
             pozycje[static_cast<std::size_t>(k)] = DoZestawu(komorka.tekst(), z);
             if (komorka.niezamknieta)
-                w.zmiany.push_back({r, k + 1,
-                                    "cudzysłów na początku komórki nie zamyka się aż do końca pliku: "
-                                    "cała reszta pliku trafiła do tej komórki"});
+                w.zmiany.push_back({r, k + 1, RodzajZmiany::NiezamknietaKomorka});
             if (!komorka.poCudzyslowie.empty())
-                w.zmiany.push_back({r, k + 1,
-                                    "tekst po cudzysłowie zamykającym komórkę, " + Cytat(komorka.poCudzyslowie) +
-                                        ", dołączono do niej"});
-            OpiszZmiany(z, r, k + 1, w.zmiany);
+                w.zmiany.push_back(
+                    ZTekstem(r, k + 1, RodzajZmiany::TekstPoCudzyslowie, std::string(komorka.poCudzyslowie)));
+            DopiszZmiany(z, r, k + 1, w.zmiany);
         }
         pisarz.dopisz(pozycje, r);
         ++w.pytania;
@@ -159,25 +144,21 @@ WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
     PusteWiersze(pusteOd, pusteDo, w.zmiany);
 
     if (!w.zleWiersze.empty() && !opcje.pomijajZleWiersze) {
-        w.blad = BladZlychWierszy(w.zleWiersze);
+        w.blad = BladZamiany::ZleWiersze;
         w.pytania = 0;
         return w;
     }
     if (w.pytania == 0) {
-        w.blad = "W arkuszu nie ma ani jednego pytania, czyli wiersza z sześcioma komórkami.";
+        w.blad = BladZamiany::BrakPytan;
         return w;
     }
     w.zestaw = pisarz.zakoncz(w.kodowanie);
     if (const auto& z = pisarz.pozaCp1250()) {
         std::string znak(4, '\0');
         znak.resize(ZapiszZnakUtf8(z->znak, znak.data()));
-        w.zmiany.push_back({z->wiersz, z->kolumna,
-                            "znaku " + Cytat(znak) +
-                                " nie ma w Windows-1250, więc zestaw zapisano w UTF-8 ze znacznikiem BOM"});
+        w.zmiany.push_back(ZTekstem(z->wiersz, z->kolumna, RodzajZmiany::ZnakPozaCp1250, std::move(znak)));
     } else if (w.kodowanie == Kodowanie::Utf8) {
-        w.zmiany.push_back({0, 0,
-                            "bajty tego zestawu w Windows-1250 tworzą przypadkiem poprawne UTF-8 i program wczytałby "
-                            "go jako UTF-8, więc zapisano go w UTF-8 ze znacznikiem BOM"});
+        w.zmiany.push_back({0, 0, RodzajZmiany::PrzypadkoweUtf8});
     }
     std::stable_sort(w.zmiany.begin(), w.zmiany.end(), [](const Zmiana& a, const Zmiana& b) {
         return a.wiersz != b.wiersz ? a.wiersz < b.wiersz : a.kolumna < b.kolumna;

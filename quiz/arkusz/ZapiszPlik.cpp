@@ -11,27 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-BladZapisu Blad(std::error_code ec) {
-    const std::error_condition w = ec.default_error_condition();
-    std::string opis;
-    if (w == std::errc::no_such_file_or_directory || w == std::errc::not_a_directory)
-        opis = "nie ma takiego folderu";
-    else if (w == std::errc::permission_denied || w == std::errc::operation_not_permitted)
-        opis = "brak uprawnień do zapisu w tym miejscu";
-    else if (w == std::errc::no_space_on_device || w == std::errc::file_too_large)
-        opis = "brak miejsca na dysku";
-    else if (w == std::errc::read_only_file_system)
-        opis = "dysk jest tylko do odczytu";
-    else if (w == std::errc::is_a_directory)
-        opis = "to jest folder";
-    else if (w == std::errc::filename_too_long)
-        opis = "ścieżka jest za długa";
-    else
-        opis = "system nie pozwolił zapisać pliku (kod błędu " + std::to_string(ec.value()) + ")";
-    return {BladZapisu::Rodzaj::Inny, std::move(opis)};
-}
+BladZapisu Blad(std::error_code ec) { return {BladZapisu::Rodzaj::Inny, ec}; }
 
-BladZapisu Istnieje() { return {BladZapisu::Rodzaj::Istnieje, "taki plik już istnieje"}; }
+BladZapisu Istnieje() { return {BladZapisu::Rodzaj::Istnieje, {}}; }
 
 std::error_code Errno() {
     return std::error_code(errno != 0 ? errno : EIO, std::generic_category());

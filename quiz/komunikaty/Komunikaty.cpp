@@ -1,14 +1,9 @@
 #include "Komunikaty.h"
 
+#include "Cytat.h"
+
 namespace kwizor {
 namespace {
-
-std::string Cytat(std::string_view s) {
-    std::string w = "„";
-    w += s;
-    w += "”";
-    return w;
-}
 
 // Where a question starts: "(od) wiersza 3, kolumny 14".
 std::string OpisMiejscaOd(const Polozenie& m) {

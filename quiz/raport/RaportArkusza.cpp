@@ -1,16 +1,110 @@
 #include "RaportArkusza.h"
 
 #include <algorithm>
+#include <array>
 
+#include "Cytat.h"
 #include "Komunikaty.h"
+#include "Odmiana.h"
 
 namespace kwizor {
+namespace {
+
+std::string Cudzyslowy(const Zmiana& z) {
+    const int n = z.ile + z.ileZamykajacych;
+    const std::string ile = n == 1 ? "znak" : Liczebnik(n, "znak", "znaki", "znaków");
+    const char* na = z.ile > 0 && z.ileZamykajacych > 0 ? "„ i ”" : z.ile > 0 ? "„" : "”";
+    return "zamieniono " + ile + " \" na " + na + " (w zestawie znak \" kończy tekst)";
+}
+
+std::string PodzialyWierszy(int n) {
+    const std::string ile = n == 1 ? "podział wiersza na spację"
+                                   : Liczebnik(n, "podział", "podziały", "podziałów") + " wiersza na spacje";
+    return "zamieniono " + ile + " (w zestawie koniec wiersza kończy tekst)";
+}
+
+std::string ZleWiersze(const std::vector<ZlyWiersz>& zle) {
+    const int n = static_cast<int>(zle.size());
+    const std::string pierwszy = zle.empty() ? std::string("0") : std::to_string(zle.front().wiersz);
+    const std::string komorki =
+        " dokładnie sześciu komórek (pytanie, cztery odpowiedzi, numer poprawnej odpowiedzi), a ";
+    if (n == 1)
+        return "Wiersz " + pierwszy + " nie ma" + komorki +
+               "pytania nie da się z niego ułożyć bez zgadywania. Popraw ten wiersz w arkuszu albo go pomiń.";
+    return Liczebnik(n, "wiersz", "wiersze", "wierszy") + " (pierwszy to wiersz " + pierwszy + ")" +
+           std::string(Odmiana(n, " nie ma", " nie mają", " nie ma")) + komorki +
+           "pytań nie da się z nich ułożyć bez zgadywania. Popraw te wiersze w arkuszu albo je pomiń.";
+}
+
+}  // namespace
+
+std::string_view NazwaSeparatora(char separator) {
+    switch (separator) {
+    case ';': return "średniki";
+    case '\t': return "tabulatory";
+    case ',': return "przecinki";
+    }
+    return "inne znaki";
+}
 
 std::string OpisArkuszaSlowami(const OpisArkusza& a) {
     std::string s = "arkusz rozdzielany: " + std::string(NazwaSeparatora(a.separator)) + ", kodowanie " +
                     std::string(NazwaKodowaniaWTekscie(a.kodowanie));
     if (a.naglowek) s += ", z wierszem nagłówka";
     return s;
+}
+
+std::string MiejsceWArkuszu(int wiersz, int kolumna) {
+    if (wiersz == 0) return "cały plik";
+    std::string s = "wiersz " + std::to_string(wiersz);
+    if (kolumna <= 0) return s;
+    static constexpr std::array<std::string_view, 6> Kolumny = {
+        "pytanie", "odpowiedź 1", "odpowiedź 2", "odpowiedź 3", "odpowiedź 4", "numer poprawnej odpowiedzi"};
+    s += ", kolumna ";
+    if (kolumna <= 26) {
+        s += static_cast<char>('A' + kolumna - 1);
+    } else {
+        s += std::to_string(kolumna);
+    }
+    if (kolumna <= 6) {
+        s += " (";
+        s += Kolumny[static_cast<std::size_t>(kolumna - 1)];
+        s += ")";
+    }
+    return s;
+}
+
+std::string OpisZmiany(const Zmiana& z) {
+    switch (z.rodzaj) {
+    case RodzajZmiany::NiepoprawneUtf8:
+        return "bajty, które nie są poprawnym UTF-8, zamieniono na znak �";
+    case RodzajZmiany::PusteWiersze:
+        if (z.doWiersza <= z.wiersz) return "pominięto pusty wiersz";
+        return "pominięto puste wiersze od " + std::to_string(z.wiersz) + " do " + std::to_string(z.doWiersza);
+    case RodzajZmiany::Naglowek:
+        return "pominięto wiersz nagłówka (jego szósta komórka, " + Cytat(z.tekst) + ", nie jest numerem odpowiedzi)";
+    case RodzajZmiany::NiezamknietaKomorka:
+        return "cudzysłów na początku komórki nie zamyka się aż do końca pliku: "
+               "cała reszta pliku trafiła do tej komórki";
+    case RodzajZmiany::TekstPoCudzyslowie:
+        return "tekst po cudzysłowie zamykającym komórkę, " + Cytat(z.tekst) + ", dołączono do niej";
+    case RodzajZmiany::Cudzyslowy:
+        return Cudzyslowy(z);
+    case RodzajZmiany::PodzialyWierszy:
+        return PodzialyWierszy(z.ile);
+    case RodzajZmiany::ZnakPozaCp1250:
+        return "znaku " + Cytat(z.tekst) + " nie ma w Windows-1250, więc zestaw zapisano w UTF-8 ze znacznikiem BOM";
+    case RodzajZmiany::PrzypadkoweUtf8:
+        return "bajty tego zestawu w Windows-1250 tworzą przypadkiem poprawne UTF-8 i program wczytałby "
+               "go jako UTF-8, więc zapisano go w UTF-8 ze znacznikiem BOM";
+    }
+    return {};
+}
+
+std::string OpisZlegoWiersza(const ZlyWiersz& w) {
+    return "wiersz " + std::to_string(w.wiersz) + " ma " + std::to_string(w.komorek) + " " +
+           std::string(Odmiana(w.komorek, "komórkę", "komórki", "komórek")) +
+           " zamiast sześciu (pytanie, cztery odpowiedzi, numer poprawnej odpowiedzi)";
 }
 
 std::vector<std::string> WierszeZmian(const WynikZamiany& w, bool pominiete) {
@@ -20,7 +114,8 @@ std::vector<std::string> WierszeZmian(const WynikZamiany& w, bool pominiete) {
     };
     std::vector<Wiersz> wiersze;
     wiersze.reserve(w.zmiany.size() + w.zleWiersze.size());
-    for (const Zmiana& z : w.zmiany) wiersze.push_back({z.wiersz, z.kolumna, MiejsceWArkuszu(z.wiersz, z.kolumna) + ": " + z.opis});
+    for (const Zmiana& z : w.zmiany)
+        wiersze.push_back({z.wiersz, z.kolumna, MiejsceWArkuszu(z.wiersz, z.kolumna) + ": " + OpisZmiany(z)});
     for (const ZlyWiersz& z : w.zleWiersze)
         wiersze.push_back({z.wiersz, 0, OpisZlegoWiersza(z) + (pominiete ? ": pominięto go" : "")});
     std::stable_sort(wiersze.begin(), wiersze.end(), [](const Wiersz& a, const Wiersz& b) {
@@ -30,6 +125,34 @@ std::vector<std::string> WierszeZmian(const WynikZamiany& w, bool pominiete) {
     teksty.reserve(wiersze.size());
     for (Wiersz& z : wiersze) teksty.push_back(std::move(z.tekst));
     return teksty;
+}
+
+std::string OpisBleduZamiany(const WynikZamiany& w) {
+    if (!w.blad) return {};
+    switch (*w.blad) {
+    case BladZamiany::NieArkusz:
+        return "To nie wygląda na arkusz zapisany jako tekst: żaden wiersz nie ma choćby czterech komórek "
+               "rozdzielonych średnikami, tabulatorami ani przecinkami.";
+    case BladZamiany::ZleWiersze:
+        return ZleWiersze(w.zleWiersze);
+    case BladZamiany::BrakPytan:
+        return "W arkuszu nie ma ani jednego pytania, czyli wiersza z sześcioma komórkami.";
+    }
+    return {};
+}
+
+std::string OpisBleduZapisu(const BladZapisu& b) {
+    if (b.rodzaj == BladZapisu::Rodzaj::Istnieje) return "taki plik już istnieje";
+    const std::error_condition w = b.kod.default_error_condition();
+    if (w == std::errc::no_such_file_or_directory || w == std::errc::not_a_directory)
+        return "nie ma takiego folderu";
+    if (w == std::errc::permission_denied || w == std::errc::operation_not_permitted)
+        return "brak uprawnień do zapisu w tym miejscu";
+    if (w == std::errc::no_space_on_device || w == std::errc::file_too_large) return "brak miejsca na dysku";
+    if (w == std::errc::read_only_file_system) return "dysk jest tylko do odczytu";
+    if (w == std::errc::is_a_directory) return "to jest folder";
+    if (w == std::errc::filename_too_long) return "ścieżka jest za długa";
+    return "system nie pozwolił zapisać pliku (kod błędu " + std::to_string(b.kod.value()) + ")";
 }
 
 }  // namespace kwizor

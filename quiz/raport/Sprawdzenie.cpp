@@ -11,24 +11,27 @@ bool CzytanoTresc(const WynikWczytania& w) {
     return !w.blad || w.blad->rodzaj == RodzajBledu::BrakPytan || w.blad->rodzaj == RodzajBledu::PoprawnaPozaZakresem;
 }
 
-Sprawdzenie SprawdzZestaw(BajtyPliku bajty) {
+Sprawdzenie SprawdzZestaw(std::string_view dane) {
     try {
         Sprawdzenie s;
-        if (bajty.blad) {
-            s.wynik.blad = std::move(bajty.blad);
-        } else {
-            s.wynik = WczytajZestawZDanych(bajty.dane);
-            if (CzytanoTresc(s.wynik)) s.ostrzezenia = ZnajdzOstrzezenia(bajty.dane, s.wynik);
-        }
-        bajty = {};
+        s.wynik = WczytajZestawZDanych(dane);
+        if (CzytanoTresc(s.wynik)) s.ostrzezenia = ZnajdzOstrzezenia(dane, s.wynik);
         return s;
     } catch (const std::bad_alloc&) {
-        // All the check held is freed by now, the bytes among them.
-        bajty = {};
+        // All the check held is freed by now.
         Sprawdzenie brak;
         brak.wynik.blad = BladWczytania{RodzajBledu::BrakPamieci, 0, {}, {}};
         return brak;
     }
+}
+
+Sprawdzenie SprawdzZestaw(BajtyPliku bajty) {
+    if (bajty.blad) {
+        Sprawdzenie s;
+        s.wynik.blad = std::move(bajty.blad);
+        return s;
+    }
+    return SprawdzZestaw(std::string_view(bajty.dane));
 }
 
 }  // namespace kwizor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Ostrzezenie.h"
@@ -23,5 +24,8 @@ bool CzytanoTresc(const WynikWczytania& wynik);
 // warnings. The bytes are freed before it returns. Running out of memory is
 // reported as a refusal for want of memory, with no warnings.
 Sprawdzenie SprawdzZestaw(BajtyPliku bajty);
+
+// The same for bytes the caller keeps.
+Sprawdzenie SprawdzZestaw(std::string_view dane);
 
 }  // namespace kwizor

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CzytnikPozycji.h"
+#include "RaportArkusza.h"
 #include "WczytajZestaw.h"
 #include "ZamienArkusz.h"
 #include "ZnajdzOstrzezenia.h"
@@ -132,7 +133,7 @@ TEST_P(Arkusz, ZestawWczytujeSieJakWiersze) {
     std::vector<Miejsce> zmiany;
     for (const kwizor::Zmiana& z : w.zmiany) {
         zmiany.push_back({z.wiersz, z.kolumna});
-        EXPECT_FALSE(z.opis.empty());
+        EXPECT_FALSE(kwizor::OpisZmiany(z).empty());
     }
     EXPECT_EQ(zmiany, p.zmiany);
     EXPECT_EQ(w.zleWiersze, p.zle);
@@ -143,7 +144,7 @@ TEST_P(Arkusz, ZestawWczytujeSieJakWiersze) {
         EXPECT_EQ(w.pytania, 0);
         return;
     }
-    ASSERT_TRUE(w.udane()) << *w.blad;
+    ASSERT_TRUE(w.udane()) << kwizor::OpisBleduZamiany(w);
     EXPECT_EQ(w.kodowanie, p.zapisany);
     EXPECT_EQ(w.pytania, static_cast<int>(p.pytania.size()));
     EXPECT_EQ(w.zestaw.starts_with("\xEF\xBB\xBF"), p.zapisany == U8);
@@ -184,8 +185,8 @@ TEST(ZamianaArkusza, OpisyZmianMowiaCoZamieniono) {
     const auto w = kwizor::ZamienArkusz("\"A \"\"b\"\"\";x;y;\"z\nw\";v;1\r\n");
     ASSERT_TRUE(w.udane());
     ASSERT_EQ(w.zmiany.size(), 2u);
-    EXPECT_EQ(w.zmiany[0].opis, "zamieniono 2 znaki \" na „ i ” (w zestawie znak \" kończy tekst)");
-    EXPECT_EQ(w.zmiany[1].opis, "zamieniono podział wiersza na spację (w zestawie koniec wiersza kończy tekst)");
+    EXPECT_EQ(kwizor::OpisZmiany(w.zmiany[0]), "zamieniono 2 znaki \" na „ i ” (w zestawie znak \" kończy tekst)");
+    EXPECT_EQ(kwizor::OpisZmiany(w.zmiany[1]), "zamieniono podział wiersza na spację (w zestawie koniec wiersza kończy tekst)");
     EXPECT_EQ(kwizor::MiejsceWArkuszu(1, 4), "wiersz 1, kolumna D (odpowiedź 3)");
     EXPECT_EQ(kwizor::MiejsceWArkuszu(7, 0), "wiersz 7");
     EXPECT_EQ(kwizor::OpisZlegoWiersza({7, 5}),
@@ -210,7 +211,7 @@ TEST(ZamianaArkusza, BezPytanNicNieZapisuje) {
     for (const auto& p : przypadki) {
         const auto w = kwizor::ZamienArkusz(p.dane, {p.pomijaj});
         ASSERT_FALSE(w.udane()) << p.dane;
-        EXPECT_NE(w.blad->find(p.wBledzie), std::string::npos) << *w.blad;
+        EXPECT_NE(kwizor::OpisBleduZamiany(w).find(p.wBledzie), std::string::npos) << kwizor::OpisBleduZamiany(w);
         EXPECT_TRUE(w.zestaw.empty());
     }
 }
@@ -219,12 +220,12 @@ TEST(ZamianaArkusza, BezPytanNicNieZapisuje) {
 // a closing quote is kept. Both are listed.
 TEST(ZamianaArkusza, ZleCudzyslowySaWRaporcie) {
     const auto w = kwizor::ZamienArkusz("P;a;b;c;d;1\r\nQ;\"a\"x;b;c;d;2\r\nR;a;b;c;d;\"3\r\n");
-    ASSERT_TRUE(w.udane()) << *w.blad;
+    ASSERT_TRUE(w.udane()) << kwizor::OpisBleduZamiany(w);
     ASSERT_EQ(w.zmiany.size(), 3u);
     EXPECT_EQ((Miejsce{w.zmiany[0].wiersz, w.zmiany[0].kolumna}), (Miejsce{2, 2}));
-    EXPECT_NE(w.zmiany[0].opis.find("„x”"), std::string::npos);
+    EXPECT_NE(kwizor::OpisZmiany(w.zmiany[0]).find("„x”"), std::string::npos);
     EXPECT_EQ((Miejsce{w.zmiany[1].wiersz, w.zmiany[1].kolumna}), (Miejsce{3, 6}));
-    EXPECT_NE(w.zmiany[1].opis.find("nie zamyka się"), std::string::npos);
+    EXPECT_NE(kwizor::OpisZmiany(w.zmiany[1]).find("nie zamyka się"), std::string::npos);
     const auto zestaw = kwizor::WczytajZestawZDanych(w.zestaw);
     ASSERT_EQ(zestaw.IloscPytan, 3);
     EXPECT_EQ(zestaw.pytania[2].Odp1, "ax");

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "RaportArkusza.h"
 #include "ZapiszPlik.h"
 
 namespace fs = std::filesystem;
@@ -58,7 +59,7 @@ TEST_F(ZapisPliku, NieNadpisujeBezZgody) {
     const auto blad = kwizor::ZapiszPlik(folder / "z.tst", "nowy", false);
     ASSERT_TRUE(blad);
     EXPECT_EQ(blad->rodzaj, kwizor::BladZapisu::Rodzaj::Istnieje);
-    EXPECT_EQ(blad->opis, "taki plik już istnieje");
+    EXPECT_EQ(kwizor::OpisBleduZapisu(*blad), "taki plik już istnieje");
     EXPECT_EQ(Tresc(folder / "z.tst"), "stary");
     TylkoPliki({"z.tst"});
 
@@ -80,7 +81,7 @@ TEST_F(ZapisPliku, BladMowiDlaczego) {
         const auto blad = kwizor::ZapiszPlik(p.cel, "x", true);
         ASSERT_TRUE(blad) << p.cel;
         EXPECT_EQ(blad->rodzaj, kwizor::BladZapisu::Rodzaj::Inny);
-        EXPECT_EQ(blad->opis, p.opis);
+        EXPECT_EQ(kwizor::OpisBleduZapisu(*blad), p.opis);
     }
     TylkoPliki({"folder"});
 }

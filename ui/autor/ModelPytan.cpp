@@ -23,14 +23,14 @@ Pytanie ModelPytan::pytanie(int wiersz) const {
 }
 
 QString ModelPytan::TekstPytania(int numer, const Pytanie& p) {
-    QString s = Utf8(NaglowekPytania(numer)) + QStringLiteral(": ") + TekstDoListy(p.Tresc);
+    QString s = ZUtf8(NaglowekPytania(numer)) + QStringLiteral(": ") + TekstDoListy(p.Tresc);
     const std::array<std::string_view, 4> odpowiedzi{p.Odp1, p.Odp2, p.Odp3, p.Odp4};
     for (int j = 1; j <= 4; ++j) {
         s += j == p.Poprawna ? QStringLiteral("\n✔ ") : QStringLiteral("\n   ");
         s += QStringLiteral("%1. ").arg(j) + TekstDoListy(odpowiedzi[static_cast<std::size_t>(j - 1)]);
-        if (j == p.Poprawna) s += QStringLiteral(" (") + Utf8(OznaczeniePoprawnej) + ')';
+        if (j == p.Poprawna) s += QStringLiteral(" (") + ZUtf8(OznaczeniePoprawnej) + ')';
     }
-    if (!DajePunkt(p.Poprawna)) s += QStringLiteral("\n⚠ ") + ZWielkiej(Utf8(BezPoprawnejOdpowiedzi(p.Poprawna)));
+    if (!DajePunkt(p.Poprawna)) s += QStringLiteral("\n⚠ ") + ZWielkiej(ZUtf8(BezPoprawnejOdpowiedzi(p.Poprawna)));
     return s;
 }
 

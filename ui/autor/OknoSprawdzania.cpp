@@ -1,23 +1,14 @@
 #include "OknoSprawdzania.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTime>
-#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -26,93 +17,23 @@
 
 #include "Aplikacja.h"
 #include "EdytorTekstu.h"
-#include "Komunikaty.h"
+#include "EtykietaDoCzytania.h"
+#include "ListaOstrzezen.h"
 #include "ModelPytan.h"
 #include "NazwySystemu.h"
 #include "ObserwatorPliku.h"
 #include "Odmiana.h"
-#include "Okno.h"
-#include "Podsumowanie.h"
-#include "RaportArkusza.h"
+#include "PanelPodsumowania.h"
 #include "RysowaniePytania.h"
 #include "SciezkaPliku.h"
 #include "SprawdzanieWTle.h"
 #include "Test.h"
-#include "TekstKomunikatu.h"
+#include "OknoKomunikatu.h"
 #include "TekstyAutora.h"
-#include "Widoczne.h"
-#include "WierszeOstrzezen.h"
-#include "ZamienArkusz.h"
-#include "ZapiszPlik.h"
+#include "UkladPoZmianieSzerokosci.h"
+#include "ZapisArkuszaWOknie.h"
 
 namespace kwizor {
-
-namespace {
-
-QLabel* Etykieta(QWidget* rodzic, const char* nazwa) {
-    auto* e = new QLabel(rodzic);
-    e->setObjectName(QString::fromLatin1(nazwa));
-    e->setTextFormat(Qt::PlainText);
-    e->setWordWrap(true);
-    // Reachable by Tab and readable by a screen reader, like the lists.
-    e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    e->setFocusPolicy(Qt::StrongFocus);
-    return e;
-}
-
-// Lists whose rows wrap at the list's width lay their rows out again when
-// that width changes: a row's height follows its width.
-class UkladPoZmianieSzerokosci : public QObject {
-public:
-    explicit UkladPoZmianieSzerokosci(QAbstractItemView* widok) : QObject(widok), widok_(widok) {
-        zegar_.setSingleShot(true);
-        zegar_.setInterval(0);
-        connect(&zegar_, &QTimer::timeout, widok_, [this] { widok_->doItemsLayout(); });
-        widok_->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* zdarzenie) override {
-        if (zdarzenie->type() == QEvent::Resize) {
-            const auto* zmiana = static_cast<QResizeEvent*>(zdarzenie);
-            if (zmiana->size().width() != zmiana->oldSize().width()) zegar_.start();
-        }
-        return false;
-    }
-
-private:
-    QAbstractItemView* widok_;
-    QTimer zegar_;
-};
-
-// A warning's description wraps in its column: the row is as tall as the
-// wrapped text, so no description is cut short.
-class ZawijanyOpis : public QStyledItemDelegate {
-public:
-    explicit ZawijanyOpis(QTreeView* widok) : QStyledItemDelegate(widok), widok_(widok) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override {
-        QSize rozmiar = QStyledItemDelegate::sizeHint(opcje, indeks);
-        const int margines = 2 * (widok_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widok_) + 1);
-        const int szerokosc = std::max(40, widok_->header()->sectionSize(indeks.column()) - margines);
-        const QRect tekst = opcje.fontMetrics.boundingRect(QRect(0, 0, szerokosc, 1 << 20), Qt::TextWordWrap,
-                                                           indeks.data().toString());
-        rozmiar.setHeight(std::max(rozmiar.height(), tekst.height() + 4));
-        return rozmiar;
-    }
-
-private:
-    QTreeView* widok_;
-};
-
-QString TekstWierszaOstrzezenia(const Ostrzezenie& o, const QString& opis) {
-    QString s;
-    if (o.miejsce.wiersz > 0) s = QStringLiteral("Wiersz %1, kolumna %2").arg(o.miejsce.wiersz).arg(o.miejsce.kolumna);
-    if (o.pytanie > 0) s += (s.isEmpty() ? QStringLiteral("Pytanie nr %1") : QStringLiteral(", pytanie nr %1")).arg(o.pytanie);
-    return s.isEmpty() ? opis : s + QStringLiteral(": ") + opis;
-}
-
-}  // namespace
 
 OknoSprawdzania::OknoSprawdzania(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
     setObjectName(QStringLiteral("OknoSprawdzania"));
@@ -134,74 +55,16 @@ OknoSprawdzania::~OknoSprawdzania() {
 void OknoSprawdzania::utworzKontrolki() {
     auto* uklad = new QVBoxLayout(this);
 
-    plikEtykieta_ = Etykieta(this, "plik");
-    stan_ = Etykieta(this, "stan");
-    podsumowanie_ = Etykieta(this, "podsumowanie");
+    plikEtykieta_ = EtykietaDoCzytania(this, "plik");
+    stan_ = EtykietaDoCzytania(this, "stan");
+    panel_ = new PanelPodsumowania(this);
     uklad->addWidget(plikEtykieta_);
     uklad->addWidget(stan_);
-    uklad->addWidget(podsumowanie_);
-
-    // A refusal stands out: an error sign, a frame, the words in bold.
-    odmowa_ = new QFrame(this);
-    odmowa_->setObjectName(QStringLiteral("odmowa"));
-    odmowa_->setFrameShape(QFrame::Box);
-    odmowa_->setLineWidth(2);
-    QPalette paleta = odmowa_->palette();
-    paleta.setColor(QPalette::WindowText, QColor(170, 0, 0));
-    odmowa_->setPalette(paleta);
-    auto* ukladOdmowy = new QHBoxLayout(odmowa_);
-    auto* znak = new QLabel(odmowa_);
-    const int rozmiarZnaku = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    znak->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(rozmiarZnaku));
-    znak->setAlignment(Qt::AlignTop);
-    ukladOdmowy->addWidget(znak);
-    odmowaTekst_ = Etykieta(odmowa_, "odmowaTekst");
-    QFont gruba = odmowaTekst_->font();
-    gruba.setBold(true);
-    odmowaTekst_->setFont(gruba);
-    odmowaTekst_->setPalette(QApplication::palette());
-    ukladOdmowy->addWidget(odmowaTekst_, 1);
-    uklad->addWidget(odmowa_);
-
-    arkusz_ = Etykieta(this, "arkusz");
-    uklad->addWidget(arkusz_);
-    naglowekZmian_ = new QLabel(QStringLiteral("Zmiany przy zamianie arkusza na zestaw:"), this);
-    naglowekZmian_->setObjectName(QStringLiteral("naglowekZmian"));
-    zmiany_ = new QListWidget(this);
-    zmiany_->setObjectName(QStringLiteral("zmiany"));
-    zmiany_->setAccessibleName(QStringLiteral("Zmiany przy zamianie arkusza na zestaw"));
-    zmiany_->setWordWrap(true);
-    zmiany_->setMaximumHeight(6 * fontMetrics().lineSpacing() + 8);
-    naglowekZmian_->setBuddy(zmiany_);
-    uklad->addWidget(naglowekZmian_);
-    uklad->addWidget(zmiany_);
+    uklad->addWidget(panel_);
 
     podzial_ = new QSplitter(Qt::Vertical, this);
     podzial_->setChildrenCollapsible(false);
-
-    auto* gora = new QWidget(podzial_);
-    auto* ukladGory = new QVBoxLayout(gora);
-    ukladGory->setContentsMargins(0, 0, 0, 0);
-    naglowekOstrzezen_ = new QLabel(gora);
-    naglowekOstrzezen_->setObjectName(QStringLiteral("naglowekOstrzezen"));
-    ostrzezenia_ = new QTreeWidget(gora);
-    ostrzezenia_->setObjectName(QStringLiteral("ostrzezenia"));
-    ostrzezenia_->setAccessibleName(QStringLiteral("Ostrzeżenia"));
-    ostrzezenia_->setHeaderLabels({QStringLiteral("Wiersz"), QStringLiteral("Kolumna"), QStringLiteral("Pytanie"),
-                                   QStringLiteral("Opis")});
-    ostrzezenia_->setRootIsDecorated(false);
-    ostrzezenia_->setUniformRowHeights(false);
-    ostrzezenia_->setWordWrap(true);
-    ostrzezenia_->setAllColumnsShowFocus(true);
-    ostrzezenia_->setTextElideMode(Qt::ElideNone);
-    ostrzezenia_->setItemDelegateForColumn(3, new ZawijanyOpis(ostrzezenia_));
-    ostrzezenia_->setSelectionMode(QAbstractItemView::SingleSelection);
-    ostrzezenia_->header()->setStretchLastSection(true);
-    for (int k = 0; k < 3; ++k) ostrzezenia_->header()->setSectionResizeMode(k, QHeaderView::ResizeToContents);
-    new UkladPoZmianieSzerokosci(ostrzezenia_);
-    naglowekOstrzezen_->setBuddy(ostrzezenia_);
-    ukladGory->addWidget(naglowekOstrzezen_);
-    ukladGory->addWidget(ostrzezenia_);
+    ostrzezenia_ = new ListaOstrzezen(podzial_);
 
     auto* dol = new QWidget(podzial_);
     auto* ukladDolu = new QVBoxLayout(dol);
@@ -224,7 +87,7 @@ void OknoSprawdzania::utworzKontrolki() {
     ukladDolu->addWidget(naglowekPytan_);
     ukladDolu->addWidget(pytania_);
 
-    podzial_->addWidget(gora);
+    podzial_->addWidget(ostrzezenia_);
     podzial_->addWidget(dol);
     podzial_->setStretchFactor(0, 1);
     podzial_->setStretchFactor(1, 2);
@@ -250,24 +113,17 @@ void OknoSprawdzania::utworzKontrolki() {
     connect(rozpocznij_, &QPushButton::clicked, this, &OknoSprawdzania::rozpocznijTest);
     connect(inny_, &QPushButton::clicked, this, &OknoSprawdzania::sprawdzInnyPlik);
     connect(zapiszZestaw_, &QPushButton::clicked, this, &OknoSprawdzania::zapiszJakoZestaw);
-    connect(ostrzezenia_, &QTreeWidget::currentItemChanged, this, &OknoSprawdzania::doPytaniaOstrzezenia);
+    connect(ostrzezenia_, &ListaOstrzezen::wybranoPytanie, this, &OknoSprawdzania::doPytania);
 
     // The lists first, then the buttons; the summary's texts are in the
     // chain too, so that a screen reader reaches them from the keyboard.
-    setTabOrder(plikEtykieta_, stan_);
-    setTabOrder(stan_, podsumowanie_);
-    setTabOrder(podsumowanie_, odmowaTekst_);
-    setTabOrder(odmowaTekst_, arkusz_);
-    setTabOrder(arkusz_, zmiany_);
-    setTabOrder(zmiany_, ostrzezenia_);
-    setTabOrder(ostrzezenia_, pytania_);
-    setTabOrder(pytania_, zapiszZestaw_);
-    setTabOrder(zapiszZestaw_, edytor_);
-    setTabOrder(edytor_, rozpocznij_);
-    setTabOrder(rozpocznij_, inny_);
+    QList<QWidget*> kolejnosc{plikEtykieta_, stan_};
+    kolejnosc << panel_->kolejnoscTab();
+    kolejnosc << QList<QWidget*>{ostrzezenia_->widok(), pytania_, zapiszZestaw_, edytor_, rozpocznij_, inny_};
+    for (qsizetype i = 1; i < kolejnosc.size(); ++i) setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
 
     // The keyboard starts on the warnings, where the work is.
-    ostrzezenia_->setFocus();
+    ostrzezenia_->widok()->setFocus();
     resize(900, 720);
 }
 
@@ -284,16 +140,9 @@ void OknoSprawdzania::sprawdz(const QString& plik) {
                                    : QStringLiteral("Sprawdzanie zestawu — %1").arg(nazwa));
     plikEtykieta_->setText(plik_.isEmpty() ? QStringLiteral("Nie wybrano pliku: wybierz go przyciskiem „Sprawdź inny plik…”.")
                                            : QStringLiteral("Plik: %1").arg(nazwaDoPokazania()));
-    podsumowanie_->clear();
-    podsumowanie_->setVisible(false);
-    odmowa_->setVisible(false);
-    arkusz_->setVisible(false);
+    panel_->wyczysc();
     zapiszZestaw_->setVisible(false);
-    naglowekZmian_->setVisible(false);
-    zmiany_->clear();
-    zmiany_->setVisible(false);
-    ostrzezenia_->clear();
-    naglowekOstrzezen_->setText(QStringLiteral("Ostr&zeżenia"));
+    ostrzezenia_->wyczysc();
     model_->ustaw(nullptr, 0);
     naglowekPytan_->setText(QStringLiteral("&Pytania tak, jak zobaczy je uczeń"));
     edytor_->setEnabled(!plik_.isEmpty());
@@ -315,82 +164,13 @@ void OknoSprawdzania::pokaz(std::shared_ptr<const SprawdzonyPlik> wynik) {
     const SprawdzonyPlik& w = *pokazany_;
     stan_->setText(QStringLiteral("Sprawdzono o %1. Okno sprawdzi plik znowu po każdym zapisie.")
                        .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
-    pokazPodsumowanie(w);
-    if (w.arkusz)
-        arkusz_->setText(QStringLiteral("Ten plik to tekst zapisany z arkusza kalkulacyjnego (%1), nie zestaw pytań. "
-                                        "„Zapisz jako zestaw…” zamieni go na zestaw.")
-                             .arg(Utf8(OpisArkuszaSlowami(*w.arkusz))));
-    arkusz_->setVisible(w.arkusz.has_value());
+    panel_->pokaz(w, nazwaDoPokazania());
     zapiszZestaw_->setVisible(w.arkusz.has_value());
-    pokazOstrzezenia(w);
+    ostrzezenia_->pokaz(w.sprawdzenie.ostrzezenia);
     pokazPytania(w);
     rozpocznij_->setEnabled(w.sprawdzenie.wynik.udane());
     setProperty("pokolenie", QVariant::fromValue<qulonglong>(w.pokolenie));
     emit pokazano();
-}
-
-void OknoSprawdzania::pokazPodsumowanie(const SprawdzonyPlik& w) {
-    const WynikWczytania& wynik = w.sprawdzenie.wynik;
-    const ZdaniaPodsumowania zdania = Zdania(nazwaDoPokazania().toStdString(), wynik);
-    QStringList dalsze;
-    for (const std::string& z : zdania.dalsze) dalsze << Utf8(z);
-    if (wynik.blad) {
-        QStringList tekst{ZWielkiej(Utf8(zdania.glowne))};
-        tekst << dalsze;
-        // For a spreadsheet the fix is the button beside it, not the command
-        // line that kwizor-check suggests.
-        if (w.arkusz)
-            tekst << QStringLiteral("W tym pliku pozycje rozdzielają średniki albo tabulatory, a nie przecinki. "
-                                    "Poprawka: zamień arkusz na zestaw przyciskiem „Zapisz jako zestaw…”.");
-        else if (const std::string wskazowka = WskazowkaSeparatora(w.sprawdzenie.ostrzezenia); !wskazowka.empty())
-            tekst << Utf8(wskazowka);
-        if (wynik.blad->rodzaj == RodzajBledu::BrakPliku)
-            tekst << QStringLiteral("Okno czeka na plik i sprawdzi go, gdy znów się pojawi.");
-        odmowaTekst_->setText(tekst.join('\n'));
-        odmowa_->setVisible(true);
-        podsumowanie_->setVisible(false);
-        return;
-    }
-    QStringList tekst{ZWielkiej(Utf8(zdania.glowne))};
-    tekst << dalsze;
-    podsumowanie_->setText(tekst.join('\n'));
-    podsumowanie_->setVisible(true);
-    odmowa_->setVisible(false);
-}
-
-void OknoSprawdzania::pokazOstrzezenia(const SprawdzonyPlik& w) {
-    const int wybrany = ostrzezenia_->currentItem() ? ostrzezenia_->indexOfTopLevelItem(ostrzezenia_->currentItem()) : -1;
-    const int przewiniecie = ostrzezenia_->verticalScrollBar()->value();
-    {
-        // Rebuilding the list must not move the questions' list.
-        const QSignalBlocker cisza(ostrzezenia_);
-        ostrzezenia_->clear();
-        QList<QTreeWidgetItem*> wiersze;
-        for (const Ostrzezenie& o : w.sprawdzenie.ostrzezenia) {
-            const QString opis = Utf8(Widoczny(o.opis));
-            auto* wiersz = new QTreeWidgetItem;
-            if (o.miejsce.wiersz > 0) {
-                wiersz->setText(0, QString::number(o.miejsce.wiersz));
-                wiersz->setText(1, QString::number(o.miejsce.kolumna));
-            }
-            if (o.pytanie > 0) wiersz->setText(2, QString::number(o.pytanie));
-            wiersz->setText(3, opis);
-            const QString calosc = TekstWierszaOstrzezenia(o, opis);
-            for (int k = 0; k < 4; ++k) {
-                wiersz->setData(k, Qt::AccessibleTextRole, calosc);
-                wiersz->setToolTip(k, calosc);
-                if (k < 3) wiersz->setTextAlignment(k, Qt::AlignRight | Qt::AlignTop);
-            }
-            wiersz->setData(0, Qt::UserRole, o.pytanie);
-            wiersze << wiersz;
-        }
-        ostrzezenia_->addTopLevelItems(wiersze);
-        if (wybrany >= 0 && wybrany < ostrzezenia_->topLevelItemCount())
-            ostrzezenia_->setCurrentItem(ostrzezenia_->topLevelItem(wybrany));
-    }
-    ostrzezenia_->verticalScrollBar()->setValue(przewiniecie);
-    const int ile = static_cast<int>(w.sprawdzenie.ostrzezenia.size());
-    naglowekOstrzezen_->setText(ile == 0 ? QStringLiteral("Ostr&zeżenia: brak") : QStringLiteral("Ostr&zeżenia: %1").arg(Utf8(ZapisLiczby(ile))));
 }
 
 void OknoSprawdzania::pokazPytania(const SprawdzonyPlik& w) {
@@ -406,7 +186,7 @@ void OknoSprawdzania::pokazPytania(const SprawdzonyPlik& w) {
         naglowekPytan_->setText(QStringLiteral("&Pytania tak, jak zobaczy je uczeń: brak"));
         return;
     }
-    naglowekPytan_->setText(QStringLiteral("&Pytania tak, jak zobaczy je uczeń: %1").arg(Utf8(ZapisLiczby(model_->rowCount()))));
+    naglowekPytan_->setText(QStringLiteral("&Pytania tak, jak zobaczy je uczeń: %1").arg(ZUtf8(ZapisLiczby(model_->rowCount()))));
     if (zapamietanePytanie_ >= 0) {
         const int wiersz = std::min(zapamietanePytanie_, model_->rowCount() - 1);
         pytania_->selectionModel()->setCurrentIndex(model_->index(wiersz), QItemSelectionModel::ClearAndSelect);
@@ -415,11 +195,8 @@ void OknoSprawdzania::pokazPytania(const SprawdzonyPlik& w) {
     if (byly) pytania_->verticalScrollBar()->setValue(przewiniecie);
 }
 
-void OknoSprawdzania::doPytaniaOstrzezenia() {
-    const QTreeWidgetItem* wiersz = ostrzezenia_->currentItem();
-    if (!wiersz || model_->rowCount() == 0) return;
-    const int pytanie = wiersz->data(0, Qt::UserRole).toInt();
-    if (pytanie <= 0) return;
+void OknoSprawdzania::doPytania(int pytanie) {
+    if (model_->rowCount() == 0) return;
     // A warning past the loaded questions (where reading stops) shows the
     // last of them.
     const QModelIndex indeks = model_->index(std::min(pytanie, model_->rowCount()) - 1);
@@ -431,12 +208,10 @@ void OknoSprawdzania::doPytaniaOstrzezenia() {
 void OknoSprawdzania::otworzWEdytorze() {
     if (plik_.isEmpty()) return;
     if (OtworzWEdytorze(plik_)) return;
-    QMessageBox okno(QMessageBox::Warning, QStringLiteral("Nie można otworzyć edytora"), {}, QMessageBox::Ok, this);
-    okno.setObjectName(QStringLiteral("bladEdytora"));
-    UstawTekstKomunikatu(okno, QStringLiteral("Nie znaleziono edytora tekstu, który otworzyłby plik „%1”. "
-                                              "Otwórz ten plik w edytorze tekstu samodzielnie.")
-                                   .arg(nazwaDoPokazania()));
-    PokazModalnie(okno);
+    PokazOstrzezenie(this, "bladEdytora", QStringLiteral("Nie można otworzyć edytora"),
+                     QStringLiteral("Nie znaleziono edytora tekstu, który otworzyłby plik „%1”. "
+                                    "Otwórz ten plik w edytorze tekstu samodzielnie.")
+                         .arg(nazwaDoPokazania()));
 }
 
 void OknoSprawdzania::rozpocznijTest() {
@@ -453,71 +228,16 @@ void OknoSprawdzania::rozpocznijTest() {
 }
 
 void OknoSprawdzania::zapiszJakoZestaw() {
-    if (plik_.isEmpty()) return;
-    const auto blad = [this](const QString& tytul, const QString& tekst) {
-        QMessageBox okno(QMessageBox::Warning, tytul, {}, QMessageBox::Ok, this);
-        okno.setObjectName(QStringLiteral("bladZamiany"));
-        UstawTekstKomunikatu(okno, tekst);
-        PokazModalnie(okno);
-    };
-    BajtyPliku bajty = CzytajBajtyPliku(SciezkaSystemu(plik_));
-    if (bajty.blad) {
-        blad(QStringLiteral("Nie można zamienić arkusza"), Utf8(OpisBledu(*bajty.blad, nazwaDoPokazania().toStdString())));
-        return;
-    }
-    WynikZamiany zamiana = ZamienArkusz(bajty.dane);
-    bool pominiete = false;
-    if (!zamiana.udane() && !zamiana.zleWiersze.empty()) {
-        // A row without six cells is never made into a question: the author
-        // fixes it, or leaves such rows out.
-        QStringList wiersze;
-        for (const ZlyWiersz& z : zamiana.zleWiersze) wiersze << Utf8(OpisZlegoWiersza(z));
-        QMessageBox pytanie(QMessageBox::Question, QStringLiteral("Wiersze bez sześciu komórek"), {},
-                            QMessageBox::NoButton, this);
-        pytanie.setObjectName(QStringLiteral("zleWiersze"));
-        UstawTekstKomunikatu(pytanie, Utf8(*zamiana.blad) + QStringLiteral("\n\n") + wiersze.join('\n') +
-                                          QStringLiteral("\n\nPominąć te wiersze i zapisać zestaw z pozostałych?"));
-        QPushButton* pomin = pytanie.addButton(QStringLiteral("&Pomiń te wiersze"), QMessageBox::AcceptRole);
-        pytanie.addButton(QStringLiteral("&Anuluj"), QMessageBox::RejectRole);
-        pytanie.setDefaultButton(pomin);
-        PokazModalnie(pytanie);
-        if (pytanie.clickedButton() != pomin) return;
-        pominiete = true;
-        zamiana = ZamienArkusz(bajty.dane, {true});
-    }
-    bajty = {};
-    if (!zamiana.udane()) {
-        blad(QStringLiteral("Nie można zamienić arkusza"), Utf8(*zamiana.blad));
-        return;
-    }
-    const QFileInfo arkusz(plik_);
-    const QString cel = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Zapisz jako zestaw"),
-        QDir(arkusz.absolutePath()).filePath(arkusz.completeBaseName() + QStringLiteral(".tst")),
-        QStringLiteral("Zestawy pytań (*.tst)"));
-    if (cel.isEmpty()) return;
-    // The dialog has asked before replacing a file.
-    if (const auto bladZapisu = ZapiszPlik(SciezkaSystemu(cel), zamiana.zestaw, true)) {
-        blad(QStringLiteral("Nie można zapisać zestawu"),
-             QStringLiteral("Nie można zapisać pliku „%1”: %2.")
-                 .arg(QDir::toNativeSeparators(NazwaDoPokazania(cel)), Utf8(bladZapisu->opis)));
-        return;
-    }
+    if (plik_.isEmpty() || !pokazany_ || !pokazany_->bajtyArkusza) return;
+    // The set is made of the bytes the window shows; they stay while the
+    // dialogs are open, whatever a new check brings meanwhile.
+    const std::shared_ptr<const std::string> bajty = pokazany_->bajtyArkusza;
+    const QString arkusz = NazwaDoPokazania(QFileInfo(plik_).fileName());
+    const auto zestaw = ZapiszArkuszWOknie(this, plik_, *bajty);
+    if (!zestaw) return;
     // The new set is checked at once, here; the changes stay in view.
-    const std::vector<std::string> zmiany = WierszeZmian(zamiana, pominiete);
-    sprawdz(cel);
-    for (const std::string& z : zmiany) {
-        auto* wiersz = new QListWidgetItem(Utf8(Widoczny(z)), zmiany_);
-        wiersz->setToolTip(wiersz->text());
-        wiersz->setData(Qt::AccessibleTextRole, wiersz->text());
-    }
-    naglowekZmian_->setText(zmiany.empty()
-                                ? QStringLiteral("Zestaw zapisano z arkusza „%1” bez zmian w tekstach.")
-                                      .arg(NazwaDoPokazania(arkusz.fileName()))
-                                : QStringLiteral("Zestaw zapisano z arkusza „%1”; &zmiany przy zamianie:")
-                                      .arg(NazwaDoPokazania(arkusz.fileName())));
-    naglowekZmian_->setVisible(true);
-    zmiany_->setVisible(!zmiany.empty());
+    sprawdz(zestaw->plik);
+    panel_->pokazZmiany(arkusz, zestaw->zmiany);
 }
 
 void OknoSprawdzania::sprawdzInnyPlik() {

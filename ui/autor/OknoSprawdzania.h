@@ -6,27 +6,31 @@
 #include <cstdint>
 #include <memory>
 
-class QFrame;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QSplitter;
 class QTreeView;
-class QTreeWidget;
 
 namespace kwizor {
 
+class ListaOstrzezen;
 class ModelPytan;
 class ObserwatorPliku;
+class PanelPodsumowania;
 class SprawdzanieWTle;
 class Test;
 struct SprawdzonyPlik;
 
 // The author's window, "Sprawdzanie zestawu — NAZWA": what the program will
-// make of one set file, kept up to date while the author edits it. It shows
-// what the core says of the file, in the core's words (the summary, the
-// refusal, the warnings, the questions as the learner gets them) and words
-// nothing of its own about the set.
+// make of one set file, kept up to date while the author edits it. Whatever
+// it says about the set or a spreadsheet (the summary, the refusal, the
+// warnings, the questions as the learner gets them, a spreadsheet's
+// conversion) is worded by quiz/raport and the core; its own words are its
+// controls' and its states' (checking, waiting for the file, no editor).
+// Its parts: PanelPodsumowania (the summary, the refusal, the spreadsheet),
+// ListaOstrzezen, the questions' list over ModelPytan, and for a
+// spreadsheet ZapiszArkuszWOknie; the window keeps the file, its watch, the
+// checks and the buttons.
 //
 // The file is watched (ObserwatorPliku) and checked again in the background
 // (SprawdzanieWTle) once it has settled after a change; only the newest
@@ -75,10 +79,8 @@ private:
     void utworzKontrolki();
     void sprawdzTeraz();
     void pokaz(std::shared_ptr<const SprawdzonyPlik> wynik);
-    void pokazPodsumowanie(const SprawdzonyPlik& wynik);
-    void pokazOstrzezenia(const SprawdzonyPlik& wynik);
     void pokazPytania(const SprawdzonyPlik& wynik);
-    void doPytaniaOstrzezenia();
+    void doPytania(int pytanie);
     QString nazwaDoPokazania() const;
 
     QString plik_;
@@ -92,14 +94,8 @@ private:
 
     QLabel* plikEtykieta_ = nullptr;
     QLabel* stan_ = nullptr;
-    QLabel* podsumowanie_ = nullptr;
-    QFrame* odmowa_ = nullptr;
-    QLabel* odmowaTekst_ = nullptr;
-    QLabel* arkusz_ = nullptr;
-    QLabel* naglowekZmian_ = nullptr;
-    QListWidget* zmiany_ = nullptr;
-    QLabel* naglowekOstrzezen_ = nullptr;
-    QTreeWidget* ostrzezenia_ = nullptr;
+    PanelPodsumowania* panel_ = nullptr;
+    ListaOstrzezen* ostrzezenia_ = nullptr;
     QLabel* naglowekPytan_ = nullptr;
     QTreeView* pytania_ = nullptr;
     ModelPytan* model_ = nullptr;

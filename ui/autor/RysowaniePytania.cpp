@@ -46,7 +46,7 @@ void RysowaniePytania::ulozDokument(QTextDocument& dokument, const QStyleOptionV
     if (!model) return;
     const Pytanie p = model->pytanie(indeks.row());
     QString html = QStringLiteral("<p style=\"margin:0\"><b>") +
-                   Utf8(NaglowekPytania(indeks.row() + 1)).toHtmlEscaped() + QStringLiteral(":</b> ") +
+                   ZUtf8(NaglowekPytania(indeks.row() + 1)).toHtmlEscaped() + QStringLiteral(":</b> ") +
                    Html(TekstDoListy(p.Tresc)) + QStringLiteral("</p>");
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\" style=\"margin-left:8px\">");
     const std::array<std::string_view, 4> odpowiedzi{p.Odp1, p.Odp2, p.Odp3, p.Odp4};
@@ -55,7 +55,7 @@ void RysowaniePytania::ulozDokument(QTextDocument& dokument, const QStyleOptionV
         if (j == p.Poprawna) {
             html += QStringLiteral("<tr><td>✔&nbsp;</td><td><b>%1.&nbsp;</b></td><td><b>%2</b> (%3)</td></tr>")
                         .arg(j)
-                        .arg(tekst, Utf8(OznaczeniePoprawnej).toHtmlEscaped());
+                        .arg(tekst, ZUtf8(OznaczeniePoprawnej).toHtmlEscaped());
         } else {
             html += QStringLiteral("<tr><td></td><td>%1.&nbsp;</td><td>%2</td></tr>").arg(j).arg(tekst);
         }
@@ -63,7 +63,7 @@ void RysowaniePytania::ulozDokument(QTextDocument& dokument, const QStyleOptionV
     html += QStringLiteral("</table>");
     if (!DajePunkt(p.Poprawna))
         html += QStringLiteral("<p style=\"margin:0\"><b>⚠ ") +
-                ZWielkiej(Utf8(BezPoprawnejOdpowiedzi(p.Poprawna))).toHtmlEscaped() + QStringLiteral("</b></p>");
+                ZWielkiej(ZUtf8(BezPoprawnejOdpowiedzi(p.Poprawna))).toHtmlEscaped() + QStringLiteral("</b></p>");
     dokument.setDefaultFont(opcje.font);
     dokument.setDocumentMargin(0);
     dokument.setHtml(html);

@@ -30,7 +30,15 @@ std::uint64_t SprawdzanieWTle::sprawdz(const QString& plik) {
         wynik->pokolenie = numer;
         BajtyPliku bajty = CzytajBajtyPliku(SciezkaSystemu(plik));
         if (!bajty.blad) wynik->arkusz = RozpoznajArkusz(bajty.dane);
-        wynik->sprawdzenie = SprawdzZestaw(std::move(bajty));
+        if (wynik->arkusz) {
+            // Kept, not copied, for „Zapisz jako zestaw…”; a set's bytes are
+            // freed as soon as it is checked.
+            auto dane = std::make_shared<const std::string>(std::move(bajty.dane));
+            wynik->sprawdzenie = SprawdzZestaw(std::string_view(*dane));
+            wynik->bajtyArkusza = std::move(dane);
+        } else {
+            wynik->sprawdzenie = SprawdzZestaw(std::move(bajty));
+        }
         if (najnowsze->load() != numer) return;
         // Into the window's thread; dropped there if a newer check was asked
         // for meanwhile. The destructor waits for this task, so `this` is

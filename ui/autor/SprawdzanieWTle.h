@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Sprawdzenie.h"
 #include "ZamienArkusz.h"
@@ -19,6 +20,9 @@ struct SprawdzonyPlik {
     std::uint64_t pokolenie = 0;
     Sprawdzenie sprawdzenie;
     std::optional<OpisArkusza> arkusz;  // the file is a spreadsheet's export, not a set
+    // A spreadsheet's bytes as they were checked, for its conversion into a
+    // set, so that the set is made of what the window shows; null for a set.
+    std::shared_ptr<const std::string> bajtyArkusza;
 };
 
 // Checks set files away from the window's thread, so that a large set never

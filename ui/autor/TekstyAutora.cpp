@@ -11,7 +11,7 @@ QString ZWielkiej(QString zdanie) {
 }
 
 QString TekstDoListy(std::string_view utf8) {
-    if (utf8.empty()) return Utf8(PustyTekst);
+    if (utf8.empty()) return ZUtf8(PustyTekst);
     QString s = DoPokazania(utf8);
     for (QChar& c : s) {
         // One question stays one block of lines: a control character

@@ -8,7 +8,8 @@ namespace kwizor {
 
 // The core's UTF-8 texts as the author's window shows them.
 
-inline QString Utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// A UTF-8 text made a QString.
+inline QString ZUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A sentence of the core that starts a line of its own: its first letter
 // made a capital ("program odrzuci…" → "Program odrzuci…").

@@ -54,17 +54,31 @@ std::optional<OpisArkusza> RozpoznajArkusz(std::string_view dane);
 // the most rows of at least four cells. Empty when no row has four cells.
 std::optional<OpisArkusza> OpiszArkusz(std::string_view dane);
 
-// "średniki", "tabulatory" or "przecinki": what separates the cells.
-std::string_view NazwaSeparatora(char separator);
+// What was changed so that the set could hold the spreadsheet: in a cell,
+// in a whole row or in the whole file. quiz/raport words each kind.
+enum class RodzajZmiany {
+    NiepoprawneUtf8,      // the whole file: bytes that are not valid UTF-8 became U+FFFD
+    PusteWiersze,         // the blank rows from `wiersz` to `doWiersza` were left out
+    Naglowek,             // the header row was left out; `tekst` is its sixth cell
+    NiezamknietaKomorka,  // a quote opening the cell never closes: the rest of the file went into it
+    TekstPoCudzyslowie,   // `tekst`, after the quote that closes the cell, was joined to it
+    Cudzyslowy,           // `ile` straight quotes became „ and `ileZamykajacych` became ”
+    PodzialyWierszy,      // `ile` line breaks became spaces
+    ZnakPozaCp1250,       // `tekst` is missing from Windows-1250, so the set was written in UTF-8
+    PrzypadkoweUtf8,      // the set's Windows-1250 bytes happen to be valid UTF-8, so it was written in UTF-8
+};
 
-// What was changed in a cell, or about a whole row, so that the set could hold
-// it. Rows are counted as the spreadsheet counts them, from 1 and with the
-// header (a row whose cell holds a line break is still one row); columns are
-// 1..6 (A..F), 0 for the whole row. Row 0 is the whole file.
+// One change. Rows are counted as the spreadsheet counts them, from 1 and
+// with the header (a row whose cell holds a line break is still one row);
+// columns are 1..6 (A..F), 0 for the whole row. Row 0 is the whole file.
 struct Zmiana {
     int wiersz = 0;
     int kolumna = 0;
-    std::string opis;  // in Polish, UTF-8
+    RodzajZmiany rodzaj = RodzajZmiany::NiepoprawneUtf8;
+    int ile = 0;              // Cudzyslowy: quotes made „; PodzialyWierszy: line breaks
+    int ileZamykajacych = 0;  // Cudzyslowy: quotes made ”
+    int doWiersza = 0;        // PusteWiersze: the last blank row
+    std::string tekst;        // the text the kind names, UTF-8
 
     friend bool operator==(const Zmiana&, const Zmiana&) = default;
 };
@@ -84,6 +98,13 @@ struct OpcjeZamiany {
     bool pomijajZleWiersze = false;  // leave out the rows without six cells and write the rest
 };
 
+// Why no set could be made.
+enum class BladZamiany {
+    NieArkusz,   // no row has four cells separated by semicolons, tabs or commas
+    ZleWiersze,  // there are rows without six cells, and they were not to be skipped
+    BrakPytan,   // not one row with six cells
+};
+
 struct WynikZamiany {
     std::string zestaw;                       // the set's bytes; empty when nothing can be written
     std::optional<OpisArkusza> arkusz;        // what the file was taken for; empty if not a spreadsheet
@@ -91,7 +112,7 @@ struct WynikZamiany {
     int pytania = 0;                          // questions written
     std::vector<Zmiana> zmiany;               // in row and column order
     std::vector<ZlyWiersz> zleWiersze;        // listed (and skipped, if asked) in row order
-    std::optional<std::string> blad;          // why nothing was written, in Polish; then `zestaw` is empty
+    std::optional<BladZamiany> blad;          // why nothing was written; then `zestaw` is empty
 
     bool udane() const { return !blad.has_value(); }
 };
@@ -111,13 +132,5 @@ struct WynikZamiany {
 // cells, one with no question, or one with rows without six cells unless
 // they are to be skipped.
 WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje = {});
-
-// A place in a spreadsheet as a teacher finds it: "wiersz 3, kolumna B
-// (odpowiedź 1)"; "wiersz 3" for column 0; "cały plik" for row 0.
-std::string MiejsceWArkuszu(int wiersz, int kolumna);
-
-// The Polish sentence for a row without six cells: "wiersz 7 ma 5 komórek
-// zamiast sześciu (pytanie, cztery odpowiedzi, numer poprawnej)".
-std::string OpisZlegoWiersza(const ZlyWiersz& w);
 
 }  // namespace kwizor

@@ -2,18 +2,18 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace kwizor {
 
-// Why a file could not be written.
+// Why a file could not be written; quiz/raport words it.
 struct BladZapisu {
     enum class Rodzaj {
         Istnieje,  // the file is there and was not to be overwritten
-        Inny,      // the folder is missing or closed, the disk is full, ...
+        Inny,      // the folder is missing or closed, the disk is full, ...: `kod` says what
     } rodzaj = Rodzaj::Inny;
-    std::string opis;  // in Polish, without the file's name: "taki plik już istnieje"
+    std::error_code kod;  // the system's error, for Inny
 };
 
 // Writes `bajty` to `sciezka` whole or not at all: into a new file beside it,
