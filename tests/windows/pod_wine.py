@@ -12,10 +12,12 @@ from contextlib import ExitStack
 
 import projekt
 from ekran import ekran
+from w_tle import sprzataj_po_sigterm
 from wine import prefiks
 
 
 def main() -> int:
+    sprzataj_po_sigterm()
     parser = argparse.ArgumentParser()
     parser.add_argument("--ekran", action="store_true", help="z wirtualnym ekranem (Xvfb)")
     parser.add_argument("polecenie", nargs="+")

@@ -11,6 +11,7 @@ import sys
 import unittest
 
 from liczebnik import bledy
+from w_tle import sprzataj_po_sigterm
 
 
 class Wynik(unittest.TestResult):
@@ -39,6 +40,7 @@ class Wynik(unittest.TestResult):
 
 
 def main() -> int:
+    sprzataj_po_sigterm()
     if len(sys.argv) < 3:
         print("Użycie: sprawdz.py NAZWA MODUŁ...", file=sys.stderr)
         return 2

@@ -30,7 +30,7 @@ import zestawy
 from ekran import ekran
 from sprawdzenia import Sprawdzenia
 from w_tle import w_tle
-from wine import POLSKI, prefiks, serwer, sciezka_windows, uruchom_serwer, wine, zatrzymaj_serwer
+from wine import POLSKI, prefiks, sciezka_windows, serwer, uruchom_serwer, wine, wyjscie, zatrzymaj_serwer
 
 ZESTAW = r"C:\Moje zestawy\Mój zestaw.TST"
 ZEPSUTY = r"C:\Moje zestawy\Zepsuty zestaw.tst"
@@ -358,22 +358,20 @@ class TestInstalator(Sprawdzenia):
             self.msiexec("/i", self.msi_w)
             exe = self.folder_uzytkownika + r"\kwizor.exe"
             for opcja in ("--help", "--version", "--nieznana"):
-                wynik = wine("cmd", "/c", exe, opcja, srodowisko=POLSKI,
-                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-                wyjscie = wynik.stdout.decode("utf-8", "replace").replace("\r", "").rstrip("\n")
-                for wiersz in wyjscie.split("\n")[:3]:
+                kod, bajty = wyjscie("cmd", "/c", exe, opcja, srodowisko=POLSKI, z_bledami=True)
+                tekst = bajty.decode("utf-8", "replace").replace("\r", "").rstrip("\n")
+                for wiersz in tekst.split("\n")[:3]:
                     print(f"    | {wiersz}")
-                kod = wynik.returncode
                 if opcja == "--help":
                     self.rowne("cmd /c kwizor.exe --help: kod", 0, kod)
                     self.prawda("cmd /c kwizor.exe --help: pomoc",
-                                re.search(r"^Użycie: kwizor \[opcje\] \[plik\]$", wyjscie, re.MULTILINE) is not None)
+                                re.search(r"^Użycie: kwizor \[opcje\] \[plik\]$", tekst, re.MULTILINE) is not None)
                 elif opcja == "--version":
                     self.rowne("cmd /c kwizor.exe --version: kod i wersja", f"0 Kwizor, wersja {self.wersja}",
-                               f"{kod} {wyjscie}")
+                               f"{kod} {tekst}")
                 else:
                     self.rowne("cmd /c kwizor.exe --nieznana: kod", 2, kod)
-                    self.prawda("cmd /c kwizor.exe --nieznana: co jest nie tak", "nieznana opcja „--nieznana”" in wyjscie)
+                    self.prawda("cmd /c kwizor.exe --nieznana: co jest nie tak", "nieznana opcja „--nieznana”" in tekst)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ from pathlib import Path
 
 import projekt
 from sprawdzenia import Sprawdzenia
-from wine import prefiks, wine
+from wine import prefiks, wyjscie
 
 NAZWA = "Zażółć gęślą.tst"
 STRONY = [("pl_PL.UTF-8", "1250"), ("en_US.UTF-8", "1252")]
@@ -30,22 +30,21 @@ class TestPolskaNazwa(Sprawdzenia):
         self.assertTrue(self.linux, "kwizor-check na Linuksie nie dał JSON")
         exe = projekt.budowa() / "tools" / "kwizor-check.exe"
         for jezyk, strona in STRONY:
-            wynik = wine(exe, "--json", NAZWA, cwd=self.tmp, srodowisko={"LC_ALL": jezyk},
-                         capture_output=True)
+            _, json = wyjscie(exe, "--json", NAZWA, cwd=self.tmp, srodowisko={"LC_ALL": jezyk})
             # Compared byte for byte: a letter in another code page must show.
             self.rowne(f"kwizor-check.exe „{NAZWA}” pod stroną kodową {strona} ({jezyk}): "
                        "ten sam JSON co na Linuksie", self.linux.decode("utf-8", "backslashreplace"),
-                       wynik.stdout.replace(b"\r", b"").decode("utf-8", "backslashreplace"))
+                       json.replace(b"\r", b"").decode("utf-8", "backslashreplace"))
 
     def test_strona_kodowa_testu(self):
         test = projekt.budowa() / "tests" / "tools" / "test_kwizor_check.exe"
         for jezyk, strona in STRONY:
-            wynik = wine(test, "--gtest_filter=*PolskaNazwa*", srodowisko={"LC_ALL": jezyk},
-                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                         encoding="utf-8", errors="replace")
-            self.prawda(f"test PolskaNazwa pod {jezyk} przechodzi", wynik.returncode == 0, wynik.stdout)
+            kod, bajty = wyjscie(test, "--gtest_filter=*PolskaNazwa*", srodowisko={"LC_ALL": jezyk},
+                                 z_bledami=True)
+            tekst = bajty.decode("utf-8", "replace")
+            self.prawda(f"test PolskaNazwa pod {jezyk} przechodzi", kod == 0, tekst)
             self.prawda(f"Wine pod {jezyk} daje stronę kodową {strona}",
-                        f"Strona kodowa ANSI: {strona}" in wynik.stdout, wynik.stdout)
+                        f"Strona kodowa ANSI: {strona}" in tekst, tekst)
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@ import glob
 import os
 import shutil
 import subprocess
+import tempfile
 from contextlib import contextmanager
 from pathlib import Path
 
@@ -53,6 +54,18 @@ def wine(*argumenty, srodowisko=None, **opcje) -> subprocess.CompletedProcess:
     return subprocess.run(["wine", *map(str, argumenty)], env=env, check=False, **opcje)
 
 
+def wyjscie(*argumenty, srodowisko=None, cwd=None, z_bledami=False) -> tuple[int, bytes]:
+    """Runs a program under Wine and returns its exit code and output (with
+    its error output when z_bledami). The output goes through a file: Wine's
+    services, started by the first program of a prefix, inherit its output
+    and may hold a pipe open long after the program ends."""
+    with tempfile.TemporaryFile() as plik:
+        kod = wine(*argumenty, srodowisko=srodowisko, cwd=cwd, stdout=plik,
+                   stderr=subprocess.STDOUT if z_bledami else None).returncode
+        plik.seek(0)
+        return kod, plik.read()
+
+
 def reg_add(*argumenty):
     wine("reg", "add", *argumenty, "/f", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -83,5 +96,7 @@ def prefiks(sciezka: Path):
 
 def sciezka_windows(sciezka) -> str:
     """A path of this machine as Windows programs in the prefix name it."""
-    return subprocess.run(["winepath", "-w", str(sciezka)], check=True, capture_output=True,
-                          text=True).stdout.strip()
+    kod, tekst = wyjscie("winepath", "-w", sciezka)
+    if kod != 0:
+        raise RuntimeError(f"winepath nie zna ścieżki {sciezka}")
+    return tekst.decode("utf-8").strip()
