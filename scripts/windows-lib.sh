@@ -152,6 +152,8 @@ windows_core() {
     win_locales
     cmake --build "$dir" -j"$win_jobs"
     win_pod_wine -- ctest --test-dir "$dir" --output-on-failure -j"$win_jobs" --timeout 120
+    # The checks' own parts that need no Wine: the Polish plural, the .reg reader.
+    win_sprawdz "$dir" "Narzędzia sprawdzeń" test_liczebnik test_rejestr
     win_sprawdz "$dir" "Polska nazwa pliku pod Wine" test_polska_nazwa
 }
 

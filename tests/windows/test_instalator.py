@@ -189,7 +189,8 @@ class TestInstalator(Sprawdzenia):
         """A set opened by its file type, as a double-click opens it, starts
         Kwizor with that set: the right answer's key changes the window;
         without a set the keys would do nothing."""
-        opis = f"„{zestaw}” otwarty przez typ pliku: Kwizor zaczyna ten zestaw (odpowiedź {odpowiedz} zmienia okno)"
+        opis = (f"„{zestaw}” otwarty przez typ pliku: Kwizor zaczyna ten zestaw "
+                f"(odpowiedź {odpowiedz} zmienia okno)")
         with self.subTest(opis), w_tle(["wine", "start", zestaw], env=dict(os.environ, **POLSKI),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
             okno = okna.czekaj_na_okno(projekt.TYTUL_OKNA)
@@ -371,7 +372,8 @@ class TestInstalator(Sprawdzenia):
                                f"{kod} {tekst}")
                 else:
                     self.rowne("cmd /c kwizor.exe --nieznana: kod", 2, kod)
-                    self.prawda("cmd /c kwizor.exe --nieznana: co jest nie tak", "nieznana opcja „--nieznana”" in tekst)
+                    self.prawda("cmd /c kwizor.exe --nieznana: co jest nie tak",
+                                "nieznana opcja „--nieznana”" in tekst)
 
 
 if __name__ == "__main__":
