@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Dekodowanie.h"
+#include "Utf8.h"
 
 namespace kwizor {
 
@@ -30,7 +31,7 @@ void MiejscaWPliku::dolicz(std::size_t offset) const {
         std::size_t nastepny = stan_.offset + Krok;
         if (k_ == Kodowanie::Utf8) {
             for (int i = 0; i < 3 && nastepny < koniecWiersza &&
-                            (static_cast<unsigned char>(d_[nastepny]) & 0xC0) == 0x80;
+                            JestDalszymBajtemUtf8(static_cast<unsigned char>(d_[nastepny]));
                  ++i)
                 ++nastepny;
         }

@@ -7,6 +7,7 @@
 #include "Komunikaty.h"
 #include "Odmiana.h"
 #include "Utf16i32.h"
+#include "Utf8.h"
 
 namespace kwizor {
 namespace analiza {
@@ -94,7 +95,7 @@ std::string Analiza::cytat(std::string_view t) const {
     DopiszJakoUtf8(s, t, k_, poprawne_);
     std::size_t znaki = 0, i = 0;
     for (; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+        if (JestDalszymBajtemUtf8(static_cast<unsigned char>(s[i]))) continue;
         if (znaki++ == MaksCytatu) break;
     }
     if (i < s.size()) s = s.substr(0, i) + "…";

@@ -30,7 +30,7 @@ const unsigned char* SprawdzDokladnie(const unsigned char* p, const unsigned cha
         if (p == granica) break;
         // Polish letters are two-byte sequences: take them without the
         // general checks.
-        if (*p >= 0xC2 && *p <= 0xDF && koniec - p >= 2 && (p[1] & 0xC0) == 0x80) {
+        if (*p >= 0xC2 && *p <= 0xDF && koniec - p >= 2 && JestDalszymBajtemUtf8(p[1])) {
             p += 2;
             continue;
         }

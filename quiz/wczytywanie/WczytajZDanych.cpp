@@ -9,6 +9,7 @@
 
 #include "CzytnikPozycji.h"
 #include "PolozenieW.h"
+#include "Utf8.h"
 #include "Utf16i32.h"
 #include "ZwyklePytania.h"
 
@@ -226,7 +227,7 @@ private:
         constexpr std::size_t Maks = 40;
         if (t.size() <= Maks) return naUtf8(t);
         std::size_t n = Maks;
-        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+        while (n > 0 && JestDalszymBajtemUtf8(static_cast<unsigned char>(t[n]))) --n;
         return naUtf8(t.substr(0, n)) + "…";
     }
 
