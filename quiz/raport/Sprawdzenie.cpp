@@ -26,7 +26,7 @@ Sprawdzenie SprawdzZestaw(BajtyPliku bajty) {
         // All the check held is freed by now, the bytes among them.
         bajty = {};
         Sprawdzenie brak;
-        brak.wynik.blad = BladWczytania{RodzajBledu::BrakPamieci, 0, {}, {}};
+        brak.wynik.blad = BladWczytania::BrakPamieci();
         return brak;
     }
 }

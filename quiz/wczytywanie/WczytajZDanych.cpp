@@ -32,7 +32,7 @@ bool Unicode(Kodowanie k) {
 
 WynikWczytania BrakPamieci() {
     WynikWczytania w;
-    w.blad = BladWczytania{RodzajBledu::BrakPamieci, 0, {}, {}};
+    w.blad = BladWczytania::BrakPamieci();
     return w;
 }
 

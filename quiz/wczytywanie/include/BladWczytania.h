@@ -25,6 +25,10 @@ struct BladWczytania {
     int pytanie = 0;       // the question concerned, counted from 1; 0 for none
     Polozenie miejsce{};   // where in the file; line 0 for no place
     std::string tekst;     // the offending text, UTF-8
+
+    // The refusal when memory ran out, wherever that happened: it names no
+    // question and no place.
+    static BladWczytania BrakPamieci() { return {RodzajBledu::BrakPamieci, 0, {}, {}}; }
 };
 
 // Why counting stopped before the end of the file while text remained.
