@@ -29,6 +29,8 @@ struct BladWczytania {
     // The refusal when memory ran out, wherever that happened: it names no
     // question and no place.
     static BladWczytania BrakPamieci() { return {RodzajBledu::BrakPamieci, 0, {}, {}}; }
+
+    friend bool operator==(const BladWczytania&, const BladWczytania&) = default;
 };
 
 // Why counting stopped before the end of the file while text remained.
@@ -43,6 +45,8 @@ struct Pominiecie {
     int pytanie = 0;       // number the first question left out would have had
     Polozenie miejsce{};   // where it starts, or the number that did not fit
     std::string tekst;     // that number's text, for LiczbaPozaZakresem
+
+    friend bool operator==(const Pominiecie&, const Pominiecie&) = default;
 };
 
 }  // namespace kwizor
