@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "SprawdzZestaw.h"
+#include "SprawdzNiezmienniki.h"
 #include "WczytajZestaw.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
         std::ifstream we(plik, std::ios::binary);
         const std::string dane{std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>()};
         UstawNazweWejscia(plik.string());
-        SprawdzZestaw(reinterpret_cast<const std::uint8_t*>(dane.data()), dane.size());
+        SprawdzNiezmienniki(reinterpret_cast<const std::uint8_t*>(dane.data()), dane.size());
         if (kwizor::WczytajZestaw(plik) != kwizor::WczytajZestawZDanych(dane)) {
             std::fprintf(stderr, "%s: wczytanie z dysku różni się od wczytania z pamięci\n", plik.string().c_str());
             ++rozne;

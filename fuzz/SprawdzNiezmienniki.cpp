@@ -1,4 +1,4 @@
-#include "SprawdzZestaw.h"
+#include "SprawdzNiezmienniki.h"
 #include "PolozenieW.h"
 #include "Dekodowanie.h"
 
@@ -22,7 +22,7 @@ using namespace kwizor;
 std::string nazwaWejscia = "(dane z pamięci)";
 
 [[noreturn]] void Naruszenie(const char* warunek, int wiersz) {
-    std::fprintf(stderr, "SprawdzZestaw.cpp:%d: nie zachodzi %s dla %s\n", wiersz, warunek, nazwaWejscia.c_str());
+    std::fprintf(stderr, "SprawdzNiezmienniki.cpp:%d: nie zachodzi %s dla %s\n", wiersz, warunek, nazwaWejscia.c_str());
     std::fflush(stderr);
     __builtin_trap();
 }
@@ -249,7 +249,7 @@ void SprawdzOstrzezenia(const WynikWczytania& w, std::string_view dane) {
 
 void UstawNazweWejscia(std::string nazwa) { nazwaWejscia = std::move(nazwa); }
 
-void SprawdzZestaw(const std::uint8_t* dane, std::size_t rozmiar) {
+void SprawdzNiezmienniki(const std::uint8_t* dane, std::size_t rozmiar) {
     const std::string_view bajty(reinterpret_cast<const char*>(dane), rozmiar);
     // The quick reading of questions of the usual shape must agree with the
     // general reader on any bytes, wherever it stops.
