@@ -1,6 +1,6 @@
 #include "SprawdzNiezmienniki.h"
-#include "PolozenieW.h"
-#include "Dekodowanie.h"
+#include "PolozenieBajtu.h"
+#include "RozpoznajKodowanie.h"
 
 #include <cstdio>
 #include <string_view>
@@ -98,10 +98,10 @@ MiejscaPytania Odszukaj(std::string_view bajty, int pytanie) {
     for (int i = 1; i < pytanie; ++i)
         for (int k = 0; k < 6; ++k) czytnik.czytaj(t);
     MiejscaPytania m;
-    m.poczatek = PolozenieW(dane, kod.poczatekTekstu, czytnik.nastepnyZnak(), kod.kodowanie);
+    m.poczatek = PolozenieBajtu(dane, kod.poczatekTekstu, czytnik.nastepnyZnak(), kod.kodowanie);
     for (int k = 0; k < 6; ++k)
         if (!czytnik.czytaj(t)) return m;
-    m.numer = PolozenieW(dane, kod.poczatekTekstu, czytnik.poczatekPozycji(), kod.kodowanie);
+    m.numer = PolozenieBajtu(dane, kod.poczatekTekstu, czytnik.poczatekPozycji(), kod.kodowanie);
     return m;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The warnings' pass over a set file (ZnajdzOstrzezenia.cpp), shared by the
+// The warnings' pass over a set file (Analiza.cpp), shared by the
 // files that hold its checks: of single items and whole questions
 // (SprawdzPytanie.cpp), and of the whole file (SprawdzCalyPlik.cpp).
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Dekodowanie.h"
+#include "TekstUtf8.h"
 #include "Utf8.h"
 
 namespace kwizor {

@@ -1,5 +1,4 @@
 #include "WczytajZDanych.h"
-#include "Dekodowanie.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,10 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "Cp1250.h"
 #include "CzytnikPozycji.h"
-#include "PolozenieW.h"
-#include "Utf8.h"
+#include "PolozenieBajtu.h"
+#include "RozpoznajKodowanie.h"
+#include "TekstUtf8.h"
 #include "Utf16i32.h"
+#include "Utf8.h"
 #include "ZwyklePytania.h"
 
 namespace kwizor {
@@ -191,7 +193,7 @@ private:
     // The place of byte `offset`, which lies in the question being read or
     // after it.
     Polozenie miejsce(std::size_t offset) const {
-        Polozenie m = PolozenieW(dane_, pozPytania_, offset, Kodowanie::Utf8);
+        Polozenie m = PolozenieBajtu(dane_, pozPytania_, offset, Kodowanie::Utf8);
         if (m.wiersz == 1)
             m.kolumna = static_cast<int>(std::min<std::size_t>(m.kolumna + kolumnaPytania_, INT32_MAX));
         m.wiersz += wierszPytania_ - 1;

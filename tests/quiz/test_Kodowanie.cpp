@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Dekodowanie.h"
-#include "PolozenieW.h"
+#include "Cp1250.h"
+#include "RozpoznajKodowanie.h"
+#include "TekstUtf8.h"
+#include "PolozenieBajtu.h"
 #include "WczytajZestaw.h"
 
 using kwizor::Kodowanie;
@@ -111,7 +113,7 @@ class Polozenia : public ::testing::TestWithParam<PrzypadekPolozenia> {};
 
 TEST_P(Polozenia, WierszIKolumna) {
     const auto& p = GetParam();
-    const auto m = kwizor::PolozenieW(p.dane, p.poczatek, p.offset, p.kodowanie);
+    const auto m = kwizor::PolozenieBajtu(p.dane, p.poczatek, p.offset, p.kodowanie);
     EXPECT_EQ(m.wiersz, p.wiersz);
     EXPECT_EQ(m.kolumna, p.kolumna);
 }

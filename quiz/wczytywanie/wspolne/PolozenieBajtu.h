@@ -10,6 +10,6 @@ namespace kwizor {
 
 // The place of byte `offset` of `dane`, whose text starts at `poczatek` (after
 // a byte order mark). CR LF, a lone LF and a lone CR each end a line.
-Polozenie PolozenieW(std::string_view dane, std::size_t poczatek, std::size_t offset, Kodowanie k);
+Polozenie PolozenieBajtu(std::string_view dane, std::size_t poczatek, std::size_t offset, Kodowanie k);
 
 }  // namespace kwizor
