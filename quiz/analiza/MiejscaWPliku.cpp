@@ -50,7 +50,7 @@ void MiejscaWPliku::dolicz(std::size_t offset) const {
     }
 }
 
-Polozenie MiejscaWPliku::miejsce(std::size_t offset) const {
+Miejsce MiejscaWPliku::miejsce(std::size_t offset) const {
     offset = std::min(offset, d_.size());
     if (offset < wiersze_.front()) offset = wiersze_.front();
     dolicz(offset);

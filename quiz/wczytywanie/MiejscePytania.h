@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "Polozenie.h"
+#include "Miejsce.h"
 #include "TekstUtf8.h"
 
 namespace kwizor {
@@ -21,7 +21,7 @@ public:
 
     // The place of byte `offset`, which lies in the question being read or
     // after it.
-    Polozenie miejsce(std::size_t offset) const;
+    Miejsce miejsce(std::size_t offset) const;
 
     // Past a question that ends at `pozycja`. Line breaks only ever end
     // items, so `konce` of them were read, the last ending at `poOstatnim`.
