@@ -39,10 +39,11 @@ echo "   MB/s liczone dla wczytania; mediany z 9 powtórzeń na przemian)"
 
 : >"$tmp/pusty.tst"
 # kwizor-check exits 1 for a refused file (the empty one): not an error here.
-# Only the load is counted (WczytajZestaw and what it calls): kwizor-check
-# also looks for warnings in the file, which is not the loader's work.
+# Only the load is counted (WczytajZestawZDanych and what it calls: kwizor-check
+# reads the file's bytes once and loads them from memory); kwizor-check also
+# looks for warnings in the file, which is not the loader's work.
 instrukcje() {
-    { valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='kwizor::WczytajZestaw(*' "$@" 2>&1 >/dev/null ||
+    { valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='kwizor::WczytajZestawZDanych(*' "$@" 2>&1 >/dev/null ||
         true; } |
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }

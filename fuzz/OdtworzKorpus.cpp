@@ -12,26 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "SprawdzZestaw.h"
+#include "SprawdzNiezmienniki.h"
 #include "WczytajZestaw.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool TakiSam(const kwizor::WynikWczytania& a, const kwizor::WynikWczytania& b) {
-    if (a.kodowanie != b.kodowanie || a.pytania != b.pytania || a.IloscPytan != b.IloscPytan) return false;
-    if (a.pominieto.has_value() != b.pominieto.has_value() || a.blad.has_value() != b.blad.has_value()) return false;
-    if (a.pominieto && (a.pominieto->powod != b.pominieto->powod || a.pominieto->pytanie != b.pominieto->pytanie ||
-                        a.pominieto->miejsce != b.pominieto->miejsce || a.pominieto->tekst != b.pominieto->tekst))
-        return false;
-    if (a.blad && (a.blad->rodzaj != b.blad->rodzaj || a.blad->pytanie != b.blad->pytanie ||
-                   a.blad->miejsce != b.blad->miejsce || a.blad->tekst != b.blad->tekst))
-        return false;
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<fs::path> pliki;
@@ -58,8 +42,8 @@ int main(int argc, char** argv) {
         std::ifstream we(plik, std::ios::binary);
         const std::string dane{std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>()};
         UstawNazweWejscia(plik.string());
-        SprawdzZestaw(reinterpret_cast<const std::uint8_t*>(dane.data()), dane.size());
-        if (!TakiSam(kwizor::WczytajZestaw(plik), kwizor::WczytajZestawZDanych(dane))) {
+        SprawdzNiezmienniki(reinterpret_cast<const std::uint8_t*>(dane.data()), dane.size());
+        if (kwizor::WczytajZestaw(plik) != kwizor::WczytajZestawZDanych(dane)) {
             std::fprintf(stderr, "%s: wczytanie z dysku różni się od wczytania z pamięci\n", plik.string().c_str());
             ++rozne;
         }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CzytnikPozycji.h"
-#include "WczytajZDanych.h"
+#include "SuroweDane.h"
 #include "ZwyklePytania.h"
 
 using namespace kwizor;

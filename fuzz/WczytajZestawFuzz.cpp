@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "SprawdzZestaw.h"
+#include "SprawdzNiezmienniki.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
-    SprawdzZestaw(dane, rozmiar);
+    SprawdzNiezmienniki(dane, rozmiar);
     return 0;
 }

@@ -61,7 +61,7 @@ bool SprawdzBajty(std::string_view plik, BajtyPliku bajty, Tryb tryb, std::ostre
         // before stays; the report follows it on a line of its own.
         if (pisano) wyjscie << '\n';
         kwizor::WynikWczytania brak;
-        brak.blad = kwizor::BladWczytania{kwizor::RodzajBledu::BrakPamieci, 0, {}, {}};
+        brak.blad = kwizor::BladWczytania::BrakPamieci();
         Wypisz(plik, brak, {}, tryb, wyjscie);
         return false;
     }

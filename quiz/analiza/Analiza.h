@@ -1,6 +1,6 @@
 #pragma once
 
-// The warnings' pass over a set file (ZnajdzOstrzezenia.cpp), shared by the
+// The warnings' pass over a set file (Analiza.cpp), shared by the
 // files that hold its checks: of single items and whole questions
 // (SprawdzPytanie.cpp), and of the whole file (SprawdzCalyPlik.cpp).
 
@@ -64,7 +64,7 @@ public:
     std::vector<Ostrzezenie> wykonaj() &&;
 
 private:
-    Polozenie miejsce(std::size_t offset) const { return miejsca_.miejsce(offset); }
+    Miejsce miejsce(std::size_t offset) const { return miejsca_.miejsce(offset); }
     int pytanieW(std::size_t offset) const;
     bool naPoczatkuWiersza(std::size_t offset) const;
     std::string cytat(std::string_view t) const;
@@ -74,7 +74,7 @@ private:
     // Adds a warning unless enough of its kind have been given; `opis` is
     // only made for those that are, and its kind's fix is added to it.
     template <typename Opis>
-    void dodaj(RodzajOstrzezenia r, Polozenie m, int pytanie, Opis&& opis) {
+    void dodaj(RodzajOstrzezenia r, Miejsce m, int pytanie, Opis&& opis) {
         const auto i = static_cast<std::size_t>(r);
         ++ile_[i];
         if (ile_[i] > MaksOstrzezenJednegoRodzaju + 1) return;

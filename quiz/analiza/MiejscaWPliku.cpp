@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Dekodowanie.h"
+#include "TekstUtf8.h"
+#include "Utf8.h"
 
 namespace kwizor {
 
@@ -30,7 +31,7 @@ void MiejscaWPliku::dolicz(std::size_t offset) const {
         std::size_t nastepny = stan_.offset + Krok;
         if (k_ == Kodowanie::Utf8) {
             for (int i = 0; i < 3 && nastepny < koniecWiersza &&
-                            (static_cast<unsigned char>(d_[nastepny]) & 0xC0) == 0x80;
+                            JestDalszymBajtemUtf8(static_cast<unsigned char>(d_[nastepny]));
                  ++i)
                 ++nastepny;
         }
@@ -49,7 +50,7 @@ void MiejscaWPliku::dolicz(std::size_t offset) const {
     }
 }
 
-Polozenie MiejscaWPliku::miejsce(std::size_t offset) const {
+Miejsce MiejscaWPliku::miejsce(std::size_t offset) const {
     offset = std::min(offset, d_.size());
     if (offset < wiersze_.front()) offset = wiersze_.front();
     dolicz(offset);

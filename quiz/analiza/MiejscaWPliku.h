@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Kodowanie.h"
-#include "Polozenie.h"
+#include "Miejsce.h"
 
 namespace kwizor {
 
@@ -25,7 +25,7 @@ public:
     MiejscaWPliku(std::string_view dane, std::size_t start, Kodowanie k);
 
     // The place of byte `offset`.
-    Polozenie miejsce(std::size_t offset) const;
+    Miejsce miejsce(std::size_t offset) const;
 
     // The offset of each line's first byte, in order; the first is `start`.
     const std::vector<std::size_t>& poczatkiWierszy() const { return wiersze_; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Dekodowanie.h"
+#include "TekstUtf8.h"
 
 namespace kwizor {
 namespace {

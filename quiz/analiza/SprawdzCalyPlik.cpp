@@ -3,7 +3,7 @@
 // looks written in another Polish code page.
 
 #include "Analiza.h"
-#include "Dekodowanie.h"
+#include "TekstUtf8.h"
 
 #include "PodobneKodowania.h"
 

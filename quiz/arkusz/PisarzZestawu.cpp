@@ -1,7 +1,7 @@
 #include "PisarzZestawu.h"
 
 #include "Cp1250.h"
-#include "Dekodowanie.h"
+#include "RozpoznajKodowanie.h"
 #include "Utf8.h"
 
 namespace kwizor::arkusz {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Dekodowanie.h"
+#include "RozpoznajKodowanie.h"
 #include "ZamienArkusz.h"
 
 namespace kwizor::arkusz {

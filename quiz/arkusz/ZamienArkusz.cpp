@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "CzytnikArkusza.h"
-#include "Dekodowanie.h"
+#include "RozpoznajKodowanie.h"
+#include "TekstUtf8.h"
 #include "PisarzZestawu.h"
 #include "Rozpoznanie.h"
 #include "Utf8.h"

@@ -6,7 +6,7 @@ namespace kwizor {
 namespace {
 
 // Where a question starts: "(od) wiersza 3, kolumny 14".
-std::string OpisMiejscaOd(const Polozenie& m) {
+std::string OpisMiejscaOd(const Miejsce& m) {
     return "wiersza " + std::to_string(m.wiersz) + ", kolumny " + std::to_string(m.kolumna);
 }
 
@@ -17,7 +17,7 @@ constexpr std::string_view NajwyzejPytan = "zestaw może mieć najwyżej 32\u00A
 
 }  // namespace
 
-std::string OpisMiejsca(const Polozenie& m) {
+std::string OpisMiejsca(const Miejsce& m) {
     return "wiersz " + std::to_string(m.wiersz) + ", kolumna " + std::to_string(m.kolumna);
 }
 

@@ -16,7 +16,7 @@ std::string OpisBledu(const BladWczytania& blad, std::string_view plik);
 std::string OpisPowodu(PowodPominiecia powod);
 
 // A place in a set file as the messages name it: "wiersz 3, kolumna 14".
-std::string OpisMiejsca(const Polozenie& m);
+std::string OpisMiejsca(const Miejsce& m);
 
 // Where and why reading stops before the end of the file, as kwizor-check
 // tells a set's author; `tekst` is the number that did not fit, as it is to

@@ -12,7 +12,7 @@ namespace {
 // Built by appending to one string: a literal put in front of a temporary
 // ("\":\" + std::to_string(...)) moves the temporary's bytes along, and GCC 12
 // cannot tell that the copy does not overlap (-Wrestrict in Release builds).
-std::string Poczatek(std::string_view plik, const kwizor::Polozenie& m) {
+std::string Poczatek(std::string_view plik, const kwizor::Miejsce& m) {
     std::string s = Widoczny(plik);
     if (m.wiersz > 0) {
         s += ':';

@@ -13,6 +13,10 @@
 
 namespace kwizor {
 
+// True for a byte that continues a sequence (10xxxxxx) and so never starts a
+// character: a text cut before one would split a character.
+constexpr bool JestDalszymBajtemUtf8(unsigned char b) { return (b & 0xC0) == 0x80; }
+
 struct ZnakZUtf8 {
     char32_t kod = 0;
     std::size_t dlugosc = 0;  // bytes it took; 0 for a broken sequence
@@ -39,7 +43,7 @@ constexpr ZnakZUtf8 CzytajZnakUtf8(const unsigned char* p, const unsigned char* 
     }
     if (static_cast<std::size_t>(koniec - p) < n) return {};
     for (std::size_t i = 1; i < n; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return {};
+        if (!JestDalszymBajtemUtf8(p[i])) return {};
         kod = (kod << 6) | (p[i] & 0x3Fu);
     }
     if (kod < min || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF)) return {};

@@ -5,15 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KWIZOR_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KWIZOR_ASAN 1
-#endif
-
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <unistd.h>

@@ -38,15 +38,14 @@ public:
     bool zmien(std::size_t pojemnosc);
 
     // Gives the pages of bytes [od, od + n) memory at once, before they are
-    // written. The first write to a page of a fresh process otherwise stops
-    // for the system to give it one, page by page; where that costs much (in
-    // a virtual machine it can take tens of microseconds a page) one call
-    // for them all is cheaper. The loader does it for the pages a file is
-    // read into, most of those a load touches (kwizor-bench-swiezy, 32,767
-    // questions in UTF-8: the load 1.53x reading the file, 1.85x without
-    // it). Only a hint: where the system cannot do it, the pages come as
-    // they are written. Pages the block shares at its ends with other data
-    // of the heap are left alone.
+    // written. The first write to a page of a fresh process otherwise stops for
+    // the system to give it one, page by page; where that costs much (in a
+    // virtual machine it can take tens of microseconds a page) one call for them
+    // all is cheaper. The loader does it for the pages a file is read into, most
+    // of those a load touches (kwizor-bench-swiezy; the figures are in
+    // bench/README.md). Only a hint: where the system cannot do it, the pages
+    // come as they are written. Pages the block shares at its ends with other
+    // data of the heap are left alone.
     void przygotujStrony(std::size_t od, std::size_t n);
 
     char* dane() const { return dane_; }

@@ -1,7 +1,7 @@
 // What a set file's bytes are written in: the byte order marks, and the check
 // whether the bytes are valid UTF-8.
 
-#include "Dekodowanie.h"
+#include "RozpoznajKodowanie.h"
 
 #include <cstddef>
 
@@ -30,7 +30,7 @@ const unsigned char* SprawdzDokladnie(const unsigned char* p, const unsigned cha
         if (p == granica) break;
         // Polish letters are two-byte sequences: take them without the
         // general checks.
-        if (*p >= 0xC2 && *p <= 0xDF && koniec - p >= 2 && (p[1] & 0xC0) == 0x80) {
+        if (*p >= 0xC2 && *p <= 0xDF && koniec - p >= 2 && JestDalszymBajtemUtf8(p[1])) {
             p += 2;
             continue;
         }
@@ -65,18 +65,6 @@ WynikSprawdzenia SprawdzUtf8(std::string_view tekst) {
 }
 
 }  // namespace
-
-std::string_view NazwaKodowania(Kodowanie k) {
-    switch (k) {
-    case Kodowanie::Windows1250: return "windows-1250";
-    case Kodowanie::Utf8: return "utf-8";
-    case Kodowanie::Utf16LE: return "utf-16le";
-    case Kodowanie::Utf16BE: return "utf-16be";
-    case Kodowanie::Utf32LE: return "utf-32le";
-    case Kodowanie::Utf32BE: return "utf-32be";
-    }
-    return {};
-}
 
 RozpoznaneKodowanie RozpoznajKodowanie(std::string_view dane) {
     // UTF-32 first: its little-endian mark starts like the UTF-16 one.

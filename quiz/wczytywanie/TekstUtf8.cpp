@@ -2,7 +2,7 @@
 // them over the file's own bytes, appending them to a string, and how many
 // characters they show as (for columns).
 
-#include "Dekodowanie.h"
+#include "TekstUtf8.h"
 
 #include <cstring>
 

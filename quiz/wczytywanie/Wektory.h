@@ -1,17 +1,13 @@
 #pragma once
 
-// Which vector instructions the loader's inner loops may use. Every x86-64
-// processor has SSE2, so that is built in; AVX2 takes twice the bytes at a
+// Which vector instructions the loader's inner loops may use beyond SSE2
+// (Sse2.h), which every x86-64 processor has: AVX2 takes twice the bytes at a
 // step but only some processors have it, so the loops written for it are
 // compiled for it alone (KWIZOR_CEL_AVX2) and chosen when the program runs.
-// The choice pays: kwizor-bench-wczytaj, 32,767 questions in UTF-8, a load
-// takes 2.4 ms of CPU with AVX2 and 3.6 ms with SSE2 alone (callgrind: 2.45
-// and 4.00 instructions a byte).
+// The choice pays a load about a third of its time (kwizor-bench-wczytaj and
+// callgrind; the figures are in bench/README.md).
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define KWIZOR_SSE2 1
-#endif
+#include "Sse2.h"
 
 #if defined(KWIZOR_SSE2) && (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>

@@ -21,18 +21,6 @@ std::string kwizorCheck;  // path of the binary, from the command line
 // Generous for a slow sanitizer build; a hang is still caught.
 constexpr int LimitSekund = 120;
 
-bool TakiSamWynik(const kwizor::WynikWczytania& a, const kwizor::WynikWczytania& b) {
-    if (a.kodowanie != b.kodowanie || a.IloscPytan != b.IloscPytan || a.pytania != b.pytania) return false;
-    if (a.blad.has_value() != b.blad.has_value() || a.pominieto.has_value() != b.pominieto.has_value()) return false;
-    if (a.blad && (a.blad->rodzaj != b.blad->rodzaj || a.blad->pytanie != b.blad->pytanie ||
-                   a.blad->miejsce != b.blad->miejsce || a.blad->tekst != b.blad->tekst))
-        return false;
-    if (a.pominieto && (a.pominieto->powod != b.pominieto->powod || a.pominieto->pytanie != b.pominieto->pytanie ||
-                        a.pominieto->miejsce != b.pominieto->miejsce || a.pominieto->tekst != b.pominieto->tekst))
-        return false;
-    return true;
-}
-
 class WrogiPlikTest : public testing::TestWithParam<WrogiPlik> {};
 
 }  // namespace
@@ -79,7 +67,7 @@ TEST_P(WrogiPlikTest, KwizorCheckOdpowiadaJasnoIBezZawieszenia) {
         std::ifstream we(plik, std::ios::binary);
         std::string dane(fs::file_size(plik), '\0');
         we.read(dane.data(), static_cast<std::streamsize>(dane.size()));
-        EXPECT_TRUE(TakiSamWynik(wynik, kwizor::WczytajZestawZDanych(dane)));
+        EXPECT_TRUE(wynik == kwizor::WczytajZestawZDanych(dane));
     }
 
     const WynikProcesu w = Uruchom({kwizorCheck, Utf8(plik)}, katalog.sciezka(), LimitSekund);

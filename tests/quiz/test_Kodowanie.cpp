@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Dekodowanie.h"
-#include "PolozenieW.h"
+#include "Cp1250.h"
+#include "RozpoznajKodowanie.h"
+#include "TekstUtf8.h"
+#include "MiejsceBajtu.h"
 #include "WczytajZestaw.h"
 
 using kwizor::Kodowanie;
@@ -97,7 +99,7 @@ TEST(Dekodowanie, LiczbaZnakowLiczyZnakiNieBajty) {
     EXPECT_EQ(kwizor::LiczbaZnakow("\xBF\xF3\xB3w", Kodowanie::Windows1250), 4u);
 }
 
-struct PrzypadekPolozenia {
+struct PrzypadekMiejscaBajtu {
     const char* nazwa;
     std::string dane;
     std::size_t poczatek;
@@ -107,27 +109,27 @@ struct PrzypadekPolozenia {
     int kolumna;
 };
 
-class Polozenia : public ::testing::TestWithParam<PrzypadekPolozenia> {};
+class MiejscaBajtow : public ::testing::TestWithParam<PrzypadekMiejscaBajtu> {};
 
-TEST_P(Polozenia, WierszIKolumna) {
+TEST_P(MiejscaBajtow, WierszIKolumna) {
     const auto& p = GetParam();
-    const auto m = kwizor::PolozenieW(p.dane, p.poczatek, p.offset, p.kodowanie);
+    const auto m = kwizor::MiejsceBajtu(p.dane, p.poczatek, p.offset, p.kodowanie);
     EXPECT_EQ(m.wiersz, p.wiersz);
     EXPECT_EQ(m.kolumna, p.kolumna);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Polozenie, Polozenia,
+    Miejsce, MiejscaBajtow,
     ::testing::Values(
-        PrzypadekPolozenia{"poczatek", "abc", 0, 0, Kodowanie::Windows1250, 1, 1},
-        PrzypadekPolozenia{"w_wierszu", "abc", 0, 2, Kodowanie::Windows1250, 1, 3},
-        PrzypadekPolozenia{"po_crlf", "ab\r\ncd", 0, 5, Kodowanie::Windows1250, 2, 2},
-        PrzypadekPolozenia{"po_cr", "ab\rcd", 0, 4, Kodowanie::Windows1250, 2, 2},
-        PrzypadekPolozenia{"po_lf", "ab\ncd\nef", 0, 7, Kodowanie::Windows1250, 3, 2},
-        PrzypadekPolozenia{"znaki_utf8", "żółw,x", 0, 8, Kodowanie::Utf8, 1, 6},
-        PrzypadekPolozenia{"znacznik_nie_jest_kolumna", "\xEF\xBB\xBF" "ab", 3, 4, Kodowanie::Utf8, 1, 2},
+        PrzypadekMiejscaBajtu{"poczatek", "abc", 0, 0, Kodowanie::Windows1250, 1, 1},
+        PrzypadekMiejscaBajtu{"w_wierszu", "abc", 0, 2, Kodowanie::Windows1250, 1, 3},
+        PrzypadekMiejscaBajtu{"po_crlf", "ab\r\ncd", 0, 5, Kodowanie::Windows1250, 2, 2},
+        PrzypadekMiejscaBajtu{"po_cr", "ab\rcd", 0, 4, Kodowanie::Windows1250, 2, 2},
+        PrzypadekMiejscaBajtu{"po_lf", "ab\ncd\nef", 0, 7, Kodowanie::Windows1250, 3, 2},
+        PrzypadekMiejscaBajtu{"znaki_utf8", "żółw,x", 0, 8, Kodowanie::Utf8, 1, 6},
+        PrzypadekMiejscaBajtu{"znacznik_nie_jest_kolumna", "\xEF\xBB\xBF" "ab", 3, 4, Kodowanie::Utf8, 1, 2},
         // Each byte of a broken sequence shows as one U+FFFD, and counts so.
-        PrzypadekPolozenia{"zle_utf8_bajt_po_bajcie", "\xEF\xBB\xBF" "a\x80\x80\xE2\x82" "b,x", 3, 10, Kodowanie::Utf8, 1, 8}),
+        PrzypadekMiejscaBajtu{"zle_utf8_bajt_po_bajcie", "\xEF\xBB\xBF" "a\x80\x80\xE2\x82" "b,x", 3, 10, Kodowanie::Utf8, 1, 8}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

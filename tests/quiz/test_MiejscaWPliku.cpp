@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "MiejscaWPliku.h"
-#include "PolozenieW.h"
+#include "MiejsceBajtu.h"
 
 using kwizor::Kodowanie;
 using kwizor::MiejscaWPliku;
@@ -59,7 +59,7 @@ class Miejsca : public ::testing::TestWithParam<Ksztalt> {};
 void Porownaj(const Ksztalt& k, const std::vector<std::size_t>& kolejnosc) {
     const MiejscaWPliku m(k.dane, k.start, k.kodowanie);
     for (const std::size_t o : kolejnosc) {
-        const auto oczekiwane = kwizor::PolozenieW(k.dane, k.start, o, k.kodowanie);
+        const auto oczekiwane = kwizor::MiejsceBajtu(k.dane, k.start, o, k.kodowanie);
         const auto jest = m.miejsce(o);
         ASSERT_EQ(jest.wiersz, oczekiwane.wiersz) << "offset " << o;
         ASSERT_EQ(jest.kolumna, oczekiwane.kolumna) << "offset " << o;

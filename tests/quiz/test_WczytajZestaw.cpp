@@ -67,14 +67,14 @@ TEST_P(Pliki, WczytanieDajeTabeleAlboBladZMiejscem) {
     if (p.pominieto) {
         EXPECT_EQ(w.pominieto->powod, p.pominieto->powod);
         EXPECT_EQ(w.pominieto->pytanie, p.pominieto->pytanie);
-        EXPECT_EQ(w.pominieto->miejsce, (kwizor::Polozenie{p.pominieto->wiersz, p.pominieto->kolumna}));
+        EXPECT_EQ(w.pominieto->miejsce, (kwizor::Miejsce{p.pominieto->wiersz, p.pominieto->kolumna}));
     }
 
     ASSERT_EQ(w.blad.has_value(), p.blad.has_value());
     if (p.blad) {
         EXPECT_EQ(w.blad->rodzaj, p.blad->rodzaj);
         EXPECT_EQ(w.blad->pytanie, p.blad->pytanie);
-        EXPECT_EQ(w.blad->miejsce, (kwizor::Polozenie{p.blad->wiersz, p.blad->kolumna}));
+        EXPECT_EQ(w.blad->miejsce, (kwizor::Miejsce{p.blad->wiersz, p.blad->kolumna}));
         EXPECT_EQ(w.blad->tekst, p.blad->tekst);
     }
 }
@@ -193,7 +193,7 @@ TEST(Wczytanie, NajwyzejTyleZapytanIleMiesciSieW16Bitach) {
     EXPECT_EQ(za_duzy.pytania[32767].Tresc, "Pytanie 32767");
     ASSERT_TRUE(za_duzy.pominieto.has_value());
     EXPECT_EQ(za_duzy.pominieto->powod, PowodPominiecia::LimitPytan);
-    EXPECT_EQ(za_duzy.pominieto->miejsce, (kwizor::Polozenie{32768, 1}));
+    EXPECT_EQ(za_duzy.pominieto->miejsce, (kwizor::Miejsce{32768, 1}));
 }
 
 // The table's slots are taken for questions of usual length and grow when
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Wczytanie, RosnaceSloty,
 TEST(Wczytanie, MiejscePominieciaLiczyZnakiUtf8) {
     const auto w = kwizor::WczytajZestawZDanych("q,a,b,c,d,1\r\nżółć,ą,ę,ś,ź,99999\r\n");
     ASSERT_TRUE(w.pominieto.has_value());
-    EXPECT_EQ(w.pominieto->miejsce, (kwizor::Polozenie{2, 14}));
+    EXPECT_EQ(w.pominieto->miejsce, (kwizor::Miejsce{2, 14}));
     EXPECT_EQ(w.pominieto->tekst, "99999");
 }
 
@@ -255,7 +255,7 @@ TEST(Wczytanie, MiejscePoZlymUtf8LiczyZnakZastepczyZaKazdyBajt) {
     const auto w = kwizor::WczytajZestawZDanych("\xEF\xBB\xBFq,a,b,c,d,1\r\n\xE2\x82\xE2\x82x\x80,a,b,c,d,99999\r\n");
     ASSERT_EQ(w.IloscPytan, 1);
     ASSERT_TRUE(w.pominieto.has_value());
-    EXPECT_EQ(w.pominieto->miejsce, (kwizor::Polozenie{2, 16}));
+    EXPECT_EQ(w.pominieto->miejsce, (kwizor::Miejsce{2, 16}));
 }
 
 TEST(Wczytanie, FolderNieJestZestawem) {
@@ -541,7 +541,7 @@ TEST(Wczytanie, PlikUtf16ZUrwanymPytaniemNazywaMiejsceWZnakach) {
     const auto w = kwizor::WczytajZestawZDanych(Le + Utf16le(u"żółw,ą,b,c,d,1\r\nźdźbło,b,\r\n"));
     ASSERT_EQ(w.IloscPytan, 1);
     ASSERT_TRUE(w.pominieto.has_value());
-    EXPECT_EQ(w.pominieto->miejsce, (kwizor::Polozenie{2, 1}));
+    EXPECT_EQ(w.pominieto->miejsce, (kwizor::Miejsce{2, 1}));
     EXPECT_EQ(w.pytania[1], (kwizor::Pytanie{"żółw", "ą", "b", "c", "d", 1}));
 }
 

@@ -130,7 +130,7 @@ TEST_P(MiejscaPoSerii, NazywaPytanieIMiejsce) {
     EXPECT_EQ(w.IloscPytan, p.ilosc);
     ASSERT_EQ(w.pominieto.has_value(), p.pominieto.has_value());
     ASSERT_EQ(w.blad.has_value(), p.blad.has_value());
-    const kwizor::Polozenie oczekiwane{p.wiersz, p.kolumna};
+    const kwizor::Miejsce oczekiwane{p.wiersz, p.kolumna};
     if (p.pominieto) {
         EXPECT_EQ(w.pominieto->powod, *p.pominieto);
         EXPECT_EQ(w.pominieto->pytanie, p.pytanie);

@@ -2,15 +2,6 @@
 
 #include <stdexcept>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KWIZOR_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KWIZOR_ASAN 1
-#endif
-
 #if !defined(_WIN32)
 #include <sys/resource.h>
 #include <unistd.h>

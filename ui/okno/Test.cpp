@@ -173,7 +173,7 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
             PokazWidok(poprzedni);
         } catch (const std::bad_alloc&) {
         }
-        return odmowa({kwizor::RodzajBledu::BrakPamieci, 0, {}, {}});
+        return odmowa(kwizor::BladWczytania::BrakPamieci());
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "BladWczytania.h"
-#include "Polozenie.h"
+#include "Miejsce.h"
 
 namespace kwizor {
 
@@ -44,7 +44,7 @@ std::string_view Poprawka(RodzajOstrzezenia r);
 std::string_view PoprawkaPominiecia(PowodPominiecia p);
 
 struct Ostrzezenie {
-    Polozenie miejsce{};   // where the slip starts
+    Miejsce miejsce{};   // where the slip starts
     int pytanie = 0;       // the question concerned, from 1; 0 for none
     RodzajOstrzezenia rodzaj = RodzajOstrzezenia::PustyWiersz;
     std::string opis;      // in Polish, UTF-8, ending with its fix; may quote the file's texts as they are

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Polozenie.h"
+#include "Miejsce.h"
 
 namespace kwizor {
 
@@ -23,8 +23,14 @@ enum class RodzajBledu {
 struct BladWczytania {
     RodzajBledu rodzaj = RodzajBledu::BladOdczytu;
     int pytanie = 0;       // the question concerned, counted from 1; 0 for none
-    Polozenie miejsce{};   // where in the file; line 0 for no place
+    Miejsce miejsce{};   // where in the file; line 0 for no place
     std::string tekst;     // the offending text, UTF-8
+
+    // The refusal when memory ran out, wherever that happened: it names no
+    // question and no place.
+    static BladWczytania BrakPamieci() { return {RodzajBledu::BrakPamieci, 0, {}, {}}; }
+
+    friend bool operator==(const BladWczytania&, const BladWczytania&) = default;
 };
 
 // Why counting stopped before the end of the file while text remained.
@@ -37,8 +43,10 @@ enum class PowodPominiecia {
 struct Pominiecie {
     PowodPominiecia powod = PowodPominiecia::NiepelnePytanie;
     int pytanie = 0;       // number the first question left out would have had
-    Polozenie miejsce{};   // where it starts, or the number that did not fit
+    Miejsce miejsce{};   // where it starts, or the number that did not fit
     std::string tekst;     // that number's text, for LiczbaPozaZakresem
+
+    friend bool operator==(const Pominiecie&, const Pominiecie&) = default;
 };
 
 }  // namespace kwizor

@@ -24,6 +24,10 @@ struct WynikWczytania {
     std::optional<BladWczytania> blad;
 
     bool udane() const { return !blad.has_value(); }
+
+    // The same outcome: the same questions (texts compared, not where they
+    // lie), and the same refusal or early end.
+    friend bool operator==(const WynikWczytania&, const WynikWczytania&) = default;
 };
 
 // Loads a set from the bytes of a file: the complete, readable questions at

@@ -4,11 +4,11 @@ namespace kwizor {
 
 // A place in a set file as a person finds it in an editor: line and column,
 // both counted from 1; columns count characters, not bytes.
-struct Polozenie {
+struct Miejsce {
     int wiersz = 0;
     int kolumna = 0;
 
-    friend bool operator==(const Polozenie&, const Polozenie&) = default;
+    friend bool operator==(const Miejsce&, const Miejsce&) = default;
 };
 
 }  // namespace kwizor

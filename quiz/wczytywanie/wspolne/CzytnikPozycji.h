@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Wektory.h"
+#include "Sse2.h"
 
 namespace kwizor {
 

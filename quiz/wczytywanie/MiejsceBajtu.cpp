@@ -1,11 +1,11 @@
-#include "PolozenieW.h"
-#include "Dekodowanie.h"
+#include "MiejsceBajtu.h"
+#include "TekstUtf8.h"
 
 #include <algorithm>
 
 namespace kwizor {
 
-Polozenie PolozenieW(std::string_view dane, std::size_t poczatek, std::size_t offset, Kodowanie k) {
+Miejsce MiejsceBajtu(std::string_view dane, std::size_t poczatek, std::size_t offset, Kodowanie k) {
     offset = std::min(offset, dane.size());
     poczatek = std::min(poczatek, offset);
     int wiersz = 1;

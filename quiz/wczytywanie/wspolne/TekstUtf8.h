@@ -8,18 +8,8 @@
 
 namespace kwizor {
 
-// What a set file's bytes hold: a file that starts with a UTF-32 or UTF-16
-// byte order mark (what Notepad saves as "Unicode") is UTF-32 or UTF-16 of
-// that byte order; one that starts with the UTF-8 mark, or that is valid
-// UTF-8 with at least one multi-byte sequence, is UTF-8; anything else is
-// Windows-1250, the code page of the sets written on Polish Windows systems.
-// `poczatekTekstu` is where the text starts (after the mark).
-struct RozpoznaneKodowanie {
-    Kodowanie kodowanie = Kodowanie::Windows1250;
-    std::size_t poczatekTekstu = 0;
-    bool poprawneUtf8 = true;  // false only for a marked file with broken sequences
-};
-RozpoznaneKodowanie RozpoznajKodowanie(std::string_view dane);
+// A text of a set file written as UTF-8, as the table and the messages hold
+// it, and counted in characters, as columns count.
 
 // Appends `tekst`, written in `k`, to `cel` as UTF-8. Windows-1250 bytes that
 // the code page leaves undefined, and broken UTF-8 sequences of a marked file,
@@ -29,19 +19,6 @@ void DopiszJakoUtf8(std::string& cel, std::string_view tekst, Kodowanie k, bool 
 // How many bytes longer than `tekst` (Windows-1250, or UTF-8 with broken
 // sequences) it becomes as UTF-8; 0 for valid UTF-8.
 std::size_t PrzyrostWUtf8(std::string_view tekst, Kodowanie k, bool poprawneUtf8);
-
-// Writes the Windows-1250 `tekst` as UTF-8 at `cel` and returns how many
-// bytes it wrote (its length plus PrzyrostWUtf8). `cel` may lie before the
-// text itself, which is then read before it is overwritten, provided `cel`
-// starts at least sixteen plus PrzyrostWUtf8 bytes before it: the writing
-// works in steps of up to sixteen bytes.
-std::size_t DekodujCp1250(std::string_view tekst, char* cel);
-
-// As DekodujCp1250 without knowing the growth beforehand: decodes from the
-// start of `tekst` to `cel`, which lies at least 48 bytes before it, for as
-// long as the writing stays that far behind the reading. Returns how many
-// bytes it wrote; `przeczytane` is how many of `tekst` it decoded.
-std::size_t DekodujCp1250ZaOdczytem(std::string_view tekst, char* cel, std::size_t& przeczytane);
 
 // Writes the UTF-8 `tekst` at `cel` and returns the end of what it wrote;
 // with `poprawneUtf8` false, each byte of a broken sequence becomes U+FFFD.

@@ -4,7 +4,6 @@
 // character (BajtCp1250), for sets that are written.
 
 #include "Cp1250.h"
-#include "Dekodowanie.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "SprawdzZestaw.h"
-#include "PolozenieW.h"
-#include "Dekodowanie.h"
+#include "SprawdzNiezmienniki.h"
+#include "MiejsceBajtu.h"
+#include "RozpoznajKodowanie.h"
 
 #include <cstdio>
 #include <string_view>
@@ -22,7 +22,7 @@ using namespace kwizor;
 std::string nazwaWejscia = "(dane z pamięci)";
 
 [[noreturn]] void Naruszenie(const char* warunek, int wiersz) {
-    std::fprintf(stderr, "SprawdzZestaw.cpp:%d: nie zachodzi %s dla %s\n", wiersz, warunek, nazwaWejscia.c_str());
+    std::fprintf(stderr, "SprawdzNiezmienniki.cpp:%d: nie zachodzi %s dla %s\n", wiersz, warunek, nazwaWejscia.c_str());
     std::fflush(stderr);
     __builtin_trap();
 }
@@ -72,7 +72,7 @@ bool PoprawneUtf8(std::string_view s) {
 // readable whatever the file holds.
 constexpr std::size_t MaksDlugoscKomunikatu = 2000;
 
-void SprawdzMiejsce(const Polozenie& m) {
+void SprawdzMiejsce(const Miejsce& m) {
     WYMAGAJ(m.wiersz >= 1);
     WYMAGAJ(m.kolumna >= 1);
 }
@@ -80,8 +80,8 @@ void SprawdzMiejsce(const Polozenie& m) {
 // Places found again with the item reader alone: where question `pytanie`
 // starts, and where its number stands.
 struct MiejscaPytania {
-    Polozenie poczatek;
-    Polozenie numer;
+    Miejsce poczatek;
+    Miejsce numer;
 };
 MiejscaPytania Odszukaj(std::string_view bajty, int pytanie) {
     RozpoznaneKodowanie kod = RozpoznajKodowanie(bajty);
@@ -98,10 +98,10 @@ MiejscaPytania Odszukaj(std::string_view bajty, int pytanie) {
     for (int i = 1; i < pytanie; ++i)
         for (int k = 0; k < 6; ++k) czytnik.czytaj(t);
     MiejscaPytania m;
-    m.poczatek = PolozenieW(dane, kod.poczatekTekstu, czytnik.nastepnyZnak(), kod.kodowanie);
+    m.poczatek = MiejsceBajtu(dane, kod.poczatekTekstu, czytnik.nastepnyZnak(), kod.kodowanie);
     for (int k = 0; k < 6; ++k)
         if (!czytnik.czytaj(t)) return m;
-    m.numer = PolozenieW(dane, kod.poczatekTekstu, czytnik.poczatekPozycji(), kod.kodowanie);
+    m.numer = MiejsceBajtu(dane, kod.poczatekTekstu, czytnik.poczatekPozycji(), kod.kodowanie);
     return m;
 }
 
@@ -226,7 +226,7 @@ void SprawdzQuiz(const WynikWczytania& w, const std::uint8_t* dane, std::size_t 
 void SprawdzOstrzezenia(const WynikWczytania& w, std::string_view dane) {
     const std::vector<Ostrzezenie> lista = ZnajdzOstrzezenia(dane, w);
     std::array<int, static_cast<std::size_t>(RodzajOstrzezenia::KoniecWczytywania) + 1> ile{};
-    Polozenie poprzednie{1, 1};
+    Miejsce poprzednie{1, 1};
     for (const Ostrzezenie& o : lista) {
         SprawdzMiejsce(o.miejsce);
         WYMAGAJ(static_cast<std::size_t>(o.miejsce.wiersz) <= dane.size() + 1);
@@ -249,7 +249,7 @@ void SprawdzOstrzezenia(const WynikWczytania& w, std::string_view dane) {
 
 void UstawNazweWejscia(std::string nazwa) { nazwaWejscia = std::move(nazwa); }
 
-void SprawdzZestaw(const std::uint8_t* dane, std::size_t rozmiar) {
+void SprawdzNiezmienniki(const std::uint8_t* dane, std::size_t rozmiar) {
     const std::string_view bajty(reinterpret_cast<const char*>(dane), rozmiar);
     // The quick reading of questions of the usual shape must agree with the
     // general reader on any bytes, wherever it stops.

@@ -20,7 +20,7 @@ Sprawdzenie SprawdzZestaw(std::string_view dane) {
     } catch (const std::bad_alloc&) {
         // All the check held is freed by now.
         Sprawdzenie brak;
-        brak.wynik.blad = BladWczytania{RodzajBledu::BrakPamieci, 0, {}, {}};
+        brak.wynik.blad = BladWczytania::BrakPamieci();
         return brak;
     }
 }
