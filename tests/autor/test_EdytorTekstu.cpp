@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "CzytajPlik.h"
 #include "EdytorTekstu.h"
 
 using namespace kwizor;
@@ -172,9 +173,7 @@ void TestEdytoraTekstu::przezXdgMime() {
     qputenv("PATH", sciezka);
     QVERIFY(wynik);
     QCOMPARE(QStringList{wynik->program} + wynik->argumenty, (QStringList{"edytor", Plik}));
-    QFile zapytania(pytania);
-    QVERIFY(zapytania.open(QIODevice::ReadOnly));
-    QCOMPARE(zapytania.readAll(), QByteArray("query default text/plain\n"));
+    QCOMPARE(QByteArray::fromStdString(CzytajPlik(pytania.toStdU16String())), QByteArray("query default text/plain\n"));
 #endif
 }
 

@@ -1,8 +1,6 @@
 // The author's window on real files in a temporary folder: what it shows is
 // the core's check in the core's words, it follows the file as an editor
 // saves it, and it is used from the keyboard and read by a screen reader.
-// With KWIZOR_ZRZUTY=folder set, the test "zrzuty" writes pictures there
-// (zrzuty.sh: at 100% and 200%).
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -27,6 +25,7 @@
 #include "Aplikacja.h"
 #include "Komunikaty.h"
 #include "ModelPytan.h"
+#include "OknoModalne.h"
 #include "OknoSprawdzania.h"
 #include "Podsumowanie.h"
 #include "SprawdzanieWTle.h"
@@ -124,7 +123,6 @@ private slots:
     void rozpocznijTest();
     void innyPlik();
     void zArkusza();
-    void zrzuty();
 
 private:
     QString plik(const QString& nazwa) const { return katalog_.filePath(nazwa); }
@@ -422,15 +420,16 @@ void TestOknaSprawdzania::innyPlik() {
     QVERIFY(otworz(okno, pierwszy));
     QSignalSpy pokazano(&okno, &OknoSprawdzania::pokazano);
     bool wDialogu = false;
-    QTimer::singleShot(0, this, [&] {
-        // The standard file dialog, opened in the file's folder.
-        QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        wDialogu = QDir(dialog->directory()).absolutePath() == QFileInfo(pierwszy).absolutePath();
-        dialog->selectFile(drugi);
-        static_cast<QDialog*>(dialog)->accept();
+    // The standard file dialog, opened in the file's folder.
+    const OknoModalne<QFileDialog> dialog([&](QFileDialog* d) {
+        wDialogu = QDir(d->directory()).absolutePath() == QFileInfo(pierwszy).absolutePath();
+        // The name typed where the keyboard is, as a person would: with the
+        // focus there, selectFile() leaves the typed name alone.
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(drugi).fileName());
+        static_cast<QDialog*>(d)->accept();
     });
     okno.findChild<QPushButton*>(QStringLiteral("inny"))->click();
+    QVERIFY(dialog.wykonane());
     QVERIFY(wDialogu);
     QCOMPARE(okno.plik(), drugi);
     QVERIFY(pokazano.wait(Czekaj) || !pokazano.isEmpty());
@@ -462,24 +461,20 @@ void TestOknaSprawdzania::zArkusza() {
     // The short row is reported; the author skips it; the standard save
     // dialog names the set after the sheet.
     QString pytanie, podpowiedz;
-    QTimer zegar;
-    zegar.setInterval(10);
-    connect(&zegar, &QTimer::timeout, this, [&] {
-        QWidget* modalne = QApplication::activeModalWidget();
-        if (auto* komunikat = qobject_cast<QMessageBox*>(modalne)) {
-            pytanie = komunikat->text();
-            for (QAbstractButton* b : komunikat->buttons())
-                if (b->text() == QStringLiteral("&Pomiń te wiersze")) b->click();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(modalne)) {
-            zegar.stop();
-            podpowiedz = dialog->selectedFiles().value(0);
-            dialog->selectFile(cel);
-            static_cast<QDialog*>(dialog)->accept();
-        }
+    const OknoModalne<QMessageBox> komunikat([&](QMessageBox* m) {
+        pytanie = m->text();
+        for (QAbstractButton* b : m->buttons())
+            if (b->text() == QStringLiteral("&Pomiń te wiersze")) b->click();
     });
-    zegar.start();
+    const OknoModalne<QFileDialog> dialog([&](QFileDialog* d) {
+        podpowiedz = d->selectedFiles().value(0);
+        d->selectFile(cel);
+        static_cast<QDialog*>(d)->accept();
+    });
     QSignalSpy pokazano(&okno, &OknoSprawdzania::pokazano);
     zapisz->click();
+    QVERIFY(komunikat.wykonane());
+    QVERIFY(dialog.wykonane());
     QVERIFY2(pytanie.contains(QString::fromStdString(OpisZlegoWiersza({4, 3}))), qPrintable(pytanie));
     QCOMPARE(QFileInfo(podpowiedz).fileName(), QStringLiteral("z arkusza.tst"));
 
@@ -502,39 +497,6 @@ void TestOknaSprawdzania::zArkusza() {
     QCOMPARE(pokazane, oczekiwane);
     QVERIFY(pokazane.join('\n').contains(QStringLiteral("pominięto go")));
     QVERIFY(zmiany->isVisible());
-}
-
-void TestOknaSprawdzania::zrzuty() {
-    const QString folder = qEnvironmentVariable("KWIZOR_ZRZUTY");
-    if (folder.isEmpty()) QSKIP("KWIZOR_ZRZUTY nie jest ustawione");
-    const QString skala = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-
-    // Long Polish texts and many warnings of many kinds.
-    QByteArray dane;
-    dane += "\"Który z wymienionych królów Polski panował najdłużej, licząc od koronacji aż do śmierci lub abdykacji, "
-            "i w którym wieku przypadło jego panowanie?\",\"Władysław II Jagiełło, przez czterdzieści osiem lat w "
-            "XIV i XV wieku\",\"Zygmunt III Waza\",\"Kazimierz Wielki\",\"Stanisław August Poniatowski\",1\r\n";
-    dane += "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n\r\n";
-    dane += "\"Ile nóg ma pająk?\",\"6\",\"8\",\"8\",\"\",2\r\n";
-    dane += "\"Źdźbło, gżegżółka i chrząszcz: który wyraz ma najwięcej spółgłosek?\",\"źdźbło\",\"gżegżółka\","
-            "\"chrząszcz\",\"wszystkie tyle samo\",0\r\n";
-    dane += "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",x\r\n";
-    dane += "\"Niezamknięty cudzysłów,\"a\",\"b\",\"c\",\"d\",1\r\n";
-    const QString zestaw = plik(QStringLiteral("Sprawdzian z historii i ortografii dla klasy siódmej.tst"));
-    Zapisz(zestaw, dane);
-    const QString odrzucony = plik(QStringLiteral("Zestaw zapisany w arkuszu ze średnikami.tst"));
-    Zapisz(odrzucony, "Stolica Polski to:;Kraków;Warszawa;Gdańsk;Poznań;2\r\nIle nóg ma pająk?;6;8;10;4;2\r\n");
-
-    for (const auto& [nazwa, sciezka] : {std::pair{QStringLiteral("ostrzezenia"), zestaw},
-                                         std::pair{QStringLiteral("odmowa"), odrzucony}}) {
-        OknoSprawdzania okno;
-        okno.resize(900, 720);
-        QVERIFY(otworz(okno, sciezka));
-        if (nazwa == QStringLiteral("ostrzezenia")) Ostrzezenia(okno)->setCurrentItem(Ostrzezenia(okno)->topLevelItem(2));
-        QTest::qWait(50);
-        const QString png = QDir(folder).filePath(QStringLiteral("sprawdzanie-%1-%2x.png").arg(nazwa, skala));
-        QVERIFY(okno.grab().save(png));
-    }
 }
 
 QTEST_MAIN(TestOknaSprawdzania)

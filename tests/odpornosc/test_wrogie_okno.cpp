@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 #include <fstream>
@@ -17,6 +16,7 @@
 
 #include "Komunikaty.h"
 #include "LimitPamieci.h"
+#include "OknoModalne.h"
 #include "PrzyciskZawijany.h"
 #include "TekstDoPokazania.h"
 #include "Test.h"
@@ -60,28 +60,15 @@ bool PolTestu(Test& okno, const std::filesystem::path& katalog) {
     return true;
 }
 
-// Closes the next modal window as soon as it shows, noting what it said.
-class ZamknijOknoModalne {
-public:
-    ZamknijOknoModalne() {
-        zegar_.setInterval(10);
-        QObject::connect(&zegar_, &QTimer::timeout, [this] {
-            auto* okno = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (okno == nullptr) return;
-            zegar_.stop();
-            pokazane = true;
-            nazwa = okno->objectName();
-            tekst = okno->text();
-            okno->accept();
-        });
-        zegar_.start();
-    }
-
-    bool pokazane = false;
+// What the next message box said; it is closed as soon as it shows.
+struct Komunikat {
     QString nazwa, tekst;
-
-private:
-    QTimer zegar_;
+    OknoModalne<QMessageBox> okno{[this](QMessageBox* m) {
+        nazwa = m->objectName();
+        tekst = m->text();
+        m->accept();
+    }};
+    bool pokazany() const { return okno.wykonane(); }
 };
 
 }  // namespace
@@ -127,12 +114,12 @@ void TestWrogichPlikow::wczytanie() {
     const kwizor::WynikWczytania oczekiwany = kwizor::WczytajZestaw(plik);
     QCOMPARE(oczekiwany.udane(), !p.odrzucony.has_value() && (p.pytan >= 0 || oczekiwany.udane()));
 
-    ZamknijOknoModalne komunikat;
+    Komunikat komunikat;
     const bool wczytany = okno.WczytajIRozpocznij(QString::fromStdString(Utf8(plik)));
 
     if (!oczekiwany.udane()) {
         QVERIFY(!wczytany);
-        QVERIFY(komunikat.pokazane);
+        QVERIFY(komunikat.pokazany());
         QCOMPARE(komunikat.nazwa, QStringLiteral("bladWczytania"));
         QCOMPARE(komunikat.tekst, QString::fromStdString(kwizor::OpisBledu(*oczekiwany.blad, Utf8(plik))));
         QVERIFY(StanOkna(okno) == przed);
@@ -141,7 +128,7 @@ void TestWrogichPlikow::wczytanie() {
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("3"));
     } else {
         QVERIFY(wczytany);
-        QVERIFY(!komunikat.pokazane);
+        QVERIFY(!komunikat.pokazany());
         const Stan po = StanOkna(okno);
         QCOMPARE(po.numer, QStringLiteral("1"));
         QCOMPARE(po.punkty, QStringLiteral("0"));
@@ -186,7 +173,7 @@ void TestWrogichPlikow::brakPamieci() {
     QVERIFY(PolTestu(okno, katalog.sciezka()));
     const Stan przed = StanOkna(okno);
 
-    ZamknijOknoModalne komunikat;
+    Komunikat komunikat;
     bool wczytany = false;
     {
         const LimitPamieci limit(static_cast<std::size_t>(zapasMB) << 20);
@@ -194,7 +181,7 @@ void TestWrogichPlikow::brakPamieci() {
     }
     if (musiZabraknac) QVERIFY(!wczytany);
     if (!wczytany) {
-        QVERIFY(komunikat.pokazane);
+        QVERIFY(komunikat.pokazany());
         QCOMPARE(komunikat.nazwa, QStringLiteral("bladWczytania"));
         QCOMPARE(komunikat.tekst, QString::fromStdString(kwizor::OpisBledu(
                                       kwizor::BladWczytania{kwizor::RodzajBledu::BrakPamieci, 0, {}, {}}, Utf8(plik))));
@@ -203,7 +190,7 @@ void TestWrogichPlikow::brakPamieci() {
         QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp2")), Qt::LeftButton);
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), QStringLiteral("3"));
     } else {
-        QVERIFY(!komunikat.pokazane);
+        QVERIFY(!komunikat.pokazany());
         QCOMPARE(okno.iloscPytan(), 1);
         QCOMPARE(okno.pytania()[1].Tresc.size(), std::size_t{100} << 20);
         QCOMPARE(StanOkna(okno).numer, QStringLiteral("1"));

@@ -4,10 +4,7 @@
 #include <QDir>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
-
-#include <functional>
 
 #include "Aplikacja.h"
 
@@ -34,30 +31,3 @@ inline bool Aktywuj(QWidget& okno) {
     }
     return false;
 }
-
-// Acts on the modal window that the next call is about to show: a modal
-// window runs its own loop, so the test hands over its action beforehand.
-// The action should close the window first and leave the checks to the test,
-// so a failed check never leaves a modal window hanging. The watch ends with
-// the object, so it never reaches into a later test.
-class NaOknieModalnym {
-public:
-    explicit NaOknieModalnym(std::function<void(QWidget*)> dzialanie) : dzialanie_(std::move(dzialanie)) {
-        zegar_.setInterval(10);
-        QObject::connect(&zegar_, &QTimer::timeout, [this] {
-            if (QWidget* okno = QApplication::activeModalWidget()) {
-                zegar_.stop();
-                wykonane_ = true;
-                dzialanie_(okno);
-            }
-        });
-        zegar_.start();
-    }
-
-    bool wykonane() const { return wykonane_; }
-
-private:
-    std::function<void(QWidget*)> dzialanie_;
-    QTimer zegar_;
-    bool wykonane_ = false;
-};

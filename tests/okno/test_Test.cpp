@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "Komunikaty.h"
+#include "OknoModalne.h"
 #include "OknoTestu.h"
 #include "Pomocnicze.h"
 #include "Twipy.h"
@@ -126,7 +127,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         QSignalSpy wybrano(okno.findChild<QAction*>(QStringLiteral("mopen")), &QAction::triggered);
         // The chooser, once it is there, opens modally: send it away with Esc.
-        NaOknieModalnym zamknij([](QWidget* w) { w->close(); });
+        OknoModalne<> zamknij([](QWidget* w) { w->close(); });
         QTest::keyClick(&okno, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(wybrano.count(), 1);
     }
@@ -147,7 +148,7 @@ private slots:
         QPointer<QWidget> pokazane;
         QString tytul;
         for (int raz = 0; raz < 2; ++raz) {
-            NaOknieModalnym zamknij([&](QWidget* w) {
+            OknoModalne<> zamknij([&](QWidget* w) {
                 pokazane = w;
                 tytul = w->windowTitle();
                 QTest::keyClick(w, static_cast<Qt::Key>(klawisz));
@@ -289,7 +290,7 @@ private slots:
 
         QString nazwa, tytul, tekst;
         QMessageBox::Icon ikona = QMessageBox::NoIcon;
-        NaOknieModalnym zamknij([&](QWidget* w) {
+        OknoModalne<> zamknij([&](QWidget* w) {
             auto* pudelko = qobject_cast<QMessageBox*>(w);
             nazwa = w->objectName();
             tytul = w->windowTitle();
@@ -339,7 +340,7 @@ private slots:
         QString widoczny;
         QRect pole, pudelko;
         bool calyTekst = false;
-        NaOknieModalnym zamknij([&](QWidget* w) {
+        OknoModalne<> zamknij([&](QWidget* w) {
             if (auto* m = qobject_cast<QMessageBox*>(w)) tekst = m->text();
             if (auto* t = w->findChild<QTextEdit*>(QStringLiteral("tekstKomunikatu"))) {
                 widoczny = t->toPlainText();
@@ -385,7 +386,7 @@ private slots:
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
-        NaOknieModalnym zamknij([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        OknoModalne<> zamknij([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         if (oProgramie)
             QTest::keyClick(&okno, Qt::Key_A, Qt::ControlModifier);
         else
@@ -438,7 +439,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         QPointer<QDialog> wybor;
         {
-            NaOknieModalnym anuluj([&](QWidget* w) {
+            OknoModalne<> anuluj([&](QWidget* w) {
                 wybor = qobject_cast<QDialog*>(w);
                 QTest::keyClick(w, Qt::Key_Escape);
                 if (w->isVisible()) w->hide();

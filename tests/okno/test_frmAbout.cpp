@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "OknoModalne.h"
 #include "Pomocnicze.h"
 #include "PrzyciskZawijany.h"
 #include "frmAbout.h"
@@ -77,7 +78,7 @@ private slots:
         QFETCH(QString, sposob);
         frmAbout okno;
         bool widoczne = false;
-        NaOknieModalnym zamknij([&](QWidget* w) {
+        OknoModalne<> zamknij([&](QWidget* w) {
             widoczne = w == &okno && w->isVisible();
             if (sposob == "Enter") QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
             else if (sposob == "Return") QTest::keyClick(w, Qt::Key_Return);
@@ -120,7 +121,7 @@ private slots:
         QString nazwa, tekst;
         Qt::TextInteractionFlags flagi;
         QMessageBox::Icon ikona = QMessageBox::NoIcon;
-        NaOknieModalnym zamknij([&](QWidget* w) {
+        OknoModalne<> zamknij([&](QWidget* w) {
             nazwa = w->objectName();
             if (auto* pudelko = qobject_cast<QMessageBox*>(w)) {
                 tekst = pudelko->text();

@@ -1,24 +1,22 @@
 // How the windows look: the icon, captions that fit their boxes, captions
-// that wrap, and pictures of the windows for a person to look at.
-//
-// With KWIZOR_ZRZUTY=folder set, the test also writes PNG pictures of the
-// windows there (see zrzuty.sh for 100% and 200% scale).
+// that wrap, long texts. Pictures of the windows for a person to look at come
+// from tests/zrzuty.sh.
 
 #include <QFile>
+#include <QMessageBox>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolTip>
 #include <QXmlStreamReader>
 
 #include <cmath>
 
+#include "OknoModalne.h"
 #include "Pomocnicze.h"
 #include "PrzyciskZawijany.h"
 #include "Test.h"
@@ -44,40 +42,10 @@ bool Miesci(const QLabel* etykieta) {
     return pole.contains(potrzeba);
 }
 
-void Zapisz(QWidget& okno, const QString& nazwa) {
+// The window as a picture, as the screen would show it.
+bool DajeObraz(QWidget& okno) {
     QTest::qWait(20);  // let pending relayouts (the question's scroll bar) happen
-    const QPixmap obraz = okno.grab();
-    QVERIFY(!obraz.isNull());
-    const QString folder = qEnvironmentVariable("KWIZOR_ZRZUTY");
-    if (folder.isEmpty()) return;
-    const QString skala = QString::number(qRound(obraz.devicePixelRatio() * 100));
-    QVERIFY(obraz.save(QDir(folder).filePath(nazwa + "-" + skala + ".png")));
-}
-
-// `okno` with the tooltip shown over it, as the screen shows them both: the
-// tooltip is a window of its own.
-void ZapiszZPodpowiedzia(QWidget& okno, const QString& nazwa) {
-    QTest::qWait(50);
-    QWidget* podpowiedz = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) podpowiedz = w;
-    QVERIFY(podpowiedz);
-    const QPixmap spod = okno.grab();
-    const QPixmap nad = podpowiedz->grab();
-    const QRect miejsce(podpowiedz->pos() - okno.pos(), podpowiedz->size());
-    const QRect calosc = okno.rect() | miejsce;
-    QPixmap obraz(calosc.size() * spod.devicePixelRatio());
-    obraz.setDevicePixelRatio(spod.devicePixelRatio());
-    obraz.fill(Qt::black);
-    {
-        QPainter malarz(&obraz);
-        malarz.drawPixmap(-calosc.topLeft(), spod);
-        malarz.drawPixmap(miejsce.topLeft() - calosc.topLeft(), nad);
-    }
-    const QString folder = qEnvironmentVariable("KWIZOR_ZRZUTY");
-    if (folder.isEmpty()) return;
-    const QString skala = QString::number(qRound(obraz.devicePixelRatio() * 100));
-    QVERIFY(obraz.save(QDir(folder).filePath(nazwa + "-" + skala + ".png")));
+    return !okno.grab().isNull();
 }
 
 }  // namespace
@@ -259,57 +227,57 @@ private slots:
         }
     }
 
-    // Pictures of both windows with long Polish texts.
-    void zrzuty() {
+    // Long Polish texts: every window gives a picture of itself, PageDown
+    // from an answer scrolls a long question, Shift+Tab to a long answer
+    // shows its whole text, and each refusal's box closes.
+    void dlugieTeksty() {
         Test glowne;
         glowne.show();
         QVERIFY(QTest::qWaitForWindowExposed(&glowne));
-        Zapisz(glowne, QStringLiteral("test-poczatek"));
+        QVERIFY(DajeObraz(glowne));
         QVERIFY(glowne.WczytajIRozpocznij(Dane("dlugie.tst")));
-        Zapisz(glowne, QStringLiteral("test-dlugie"));
+        QVERIFY(DajeObraz(glowne));
         // Scrolled as a keyboard user does, the focus on an answer.
         auto* pytanie = glowne.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"));
         auto* odpowiedz = glowne.findChild<PrzyciskZawijany*>(QStringLiteral("Odp1"));
         odpowiedz->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(odpowiedz, Qt::Key_PageDown);
         QVERIFY(pytanie->verticalScrollBar()->value() > 0);
-        Zapisz(glowne, QStringLiteral("test-dlugie-przewiniete"));
-        // A long answer reached by Tab, its whole text shown below it: a
-        // picture of the screen, since the tooltip is a window of its own.
+        // A long answer reached by Shift+Tab, its whole text in a tooltip.
         QTest::keyPress(odpowiedz, Qt::Key_Backtab);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Backtab);
         QTRY_VERIFY(QToolTip::isVisible());
-        ZapiszZPodpowiedzia(glowne, QStringLiteral("test-dluga-odpowiedz"));
+        QToolTip::hideText();
         glowne.Odp_Click(0);
-        Zapisz(glowne, QStringLiteral("test-pytanie2"));
         glowne.Odp_Click(0);
-        Zapisz(glowne, QStringLiteral("test-koniec"));
+        QVERIFY(DajeObraz(glowne));
         frmAbout oProgramie;
         oProgramie.show();
         QVERIFY(QTest::qWaitForWindowExposed(&oProgramie));
-        Zapisz(oProgramie, QStringLiteral("frmAbout"));
+        QVERIFY(DajeObraz(oProgramie));
         fOpen wybor;
         wybor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wybor));
-        Zapisz(wybor, QStringLiteral("fOpen"));
+        QVERIFY(DajeObraz(wybor));
         // A refused set whose name is longer than the message's line, and
         // the longest message: a right-answer number out of range.
-        const auto zapiszKomunikat = [](const QString& nazwa) {
-            QTimer::singleShot(0, [nazwa] {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (w->objectName() == QLatin1String("bladWczytania") && w->isVisible()) {
-                        Zapisz(*w, nazwa);
-                        w->close();
-                    }
-            });
-        };
-        zapiszKomunikat(QStringLiteral("bladWczytania-dluga-nazwa"));
-        QVERIFY(!glowne.WczytajIRozpocznij(
-            QDir::tempPath() + QStringLiteral("/Zestawy z fizyki dla klasy ósmej/") +
-            QStringLiteral("Sprawdzian_z_ruchu_jednostajnie_przyspieszonego_i_swobodnego_spadku_ciał_"
-                           "w_polu_grawitacyjnym_Ziemi_wersja_poprawiona_po_konsultacjach.tst")));
-        zapiszKomunikat(QStringLiteral("bladWczytania-numer-poza-zakresem"));
-        QVERIFY(!glowne.WczytajIRozpocznij(Dane("poprawna300.tst")));
+        for (const QString& plik :
+             {QDir::tempPath() + QStringLiteral("/Zestawy z fizyki dla klasy ósmej/") +
+                  QStringLiteral("Sprawdzian_z_ruchu_jednostajnie_przyspieszonego_i_swobodnego_spadku_ciał_"
+                                 "w_polu_grawitacyjnym_Ziemi_wersja_poprawiona_po_konsultacjach.tst"),
+              Dane("poprawna300.tst")}) {
+            bool obraz = false;
+            const OknoModalne<QMessageBox> komunikat(
+                [&](QMessageBox* m) {
+                    obraz = DajeObraz(*m);
+                    m->accept();
+                },
+                QStringLiteral("bladWczytania"));
+            QVERIFY(Aktywuj(glowne));
+            QVERIFY(!glowne.WczytajIRozpocznij(plik));
+            QVERIFY(komunikat.wykonane());
+            QVERIFY(obraz);
+        }
     }
 };
 

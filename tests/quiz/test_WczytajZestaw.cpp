@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CzytajPlik.h"
 #include "Komunikaty.h"
 #include "WczytajZestaw.h"
 
@@ -264,11 +265,6 @@ TEST(Wczytanie, FolderNieJestZestawem) {
     EXPECT_EQ(w.blad->rodzaj, RodzajBledu::NieJestPlikiem);
 }
 
-std::string Bajty(const fs::path& plik) {
-    std::ifstream we(plik, std::ios::binary);
-    return {std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>()};
-}
-
 // The bytes alone (for kwizor-check) are read with the load's own guards:
 // what the load refuses before the text is refused alike, and a file that
 // can be read gives exactly its bytes.
@@ -286,7 +282,7 @@ TEST(Wczytanie, BajtyPlikuZTymiSamymiOdmowami) {
     for (const char* nazwa : {"trzy_utf16le.tst", "trzy_cp1250.tst", "pusty.tst"}) {
         const kwizor::BajtyPliku b = kwizor::CzytajBajtyPliku(dane / nazwa);
         EXPECT_FALSE(b.blad.has_value()) << nazwa;
-        EXPECT_EQ(b.dane, Bajty(dane / nazwa)) << nazwa;
+        EXPECT_EQ(b.dane, CzytajPlik(dane / nazwa)) << nazwa;
     }
 }
 
@@ -298,7 +294,7 @@ TEST(Wczytanie, PlikBezRozmiaruCzytanyDoKonca) {
     GTEST_SKIP() << "/proc jest tylko w Linuksie";
 #else
     const fs::path plik = "/proc/self/limits";
-    const std::string bajty = Bajty(plik);
+    const std::string bajty = CzytajPlik(plik);
     ASSERT_FALSE(bajty.empty());
     const kwizor::BajtyPliku b = kwizor::CzytajBajtyPliku(plik);
     ASSERT_FALSE(b.blad.has_value());

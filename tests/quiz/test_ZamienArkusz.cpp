@@ -6,11 +6,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "CzytajPlik.h"
 #include "CzytnikPozycji.h"
 #include "RaportArkusza.h"
 #include "WczytajZestaw.h"
@@ -25,11 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path Arkusze = fs::path(KWIZOR_DANE_TESTOWE) / "arkusze";
-
-std::string Bajty(const fs::path& plik) {
-    std::ifstream f(plik, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 struct Wiersz {
     const char* tresc;
@@ -115,7 +109,7 @@ class Arkusz : public testing::TestWithParam<Przypadek> {};
 
 TEST_P(Arkusz, ZestawWczytujeSieJakWiersze) {
     const Przypadek& p = GetParam();
-    const std::string dane = Bajty(Arkusze / p.plik);
+    const std::string dane = CzytajPlik(Arkusze / p.plik);
     ASSERT_FALSE(dane.empty());
 
     const auto rozpoznany = kwizor::RozpoznajArkusz(dane);
@@ -247,7 +241,7 @@ TEST(RozpoznanieArkusza, ZestawyNieSaArkuszami) {
             ++zestawy;
             const bool arkusz = std::find(std::begin(arkuszeZestawow), std::end(arkuszeZestawow), wpis.path()) !=
                                 std::end(arkuszeZestawow);
-            const auto opis = kwizor::RozpoznajArkusz(Bajty(wpis.path()));
+            const auto opis = kwizor::RozpoznajArkusz(CzytajPlik(wpis.path()));
             EXPECT_EQ(opis.has_value(), arkusz) << wpis.path();
         }
     }
@@ -293,7 +287,7 @@ Oczekiwane ZLinii(std::string_view zestaw) {
 TEST(ZamianaArkusza, KazdyZapisanyZestawWczytujeSieCaly) {
     int zapisane = 0;
     for (const auto& wpis : fs::directory_iterator(fs::path(KWIZOR_ZRODLA) / "fuzz/corpus")) {
-        const std::string dane = Bajty(wpis.path());
+        const std::string dane = CzytajPlik(wpis.path());
         const auto w = kwizor::ZamienArkusz(dane, {true});
         if (!w.udane()) {
             EXPECT_TRUE(w.zestaw.empty());

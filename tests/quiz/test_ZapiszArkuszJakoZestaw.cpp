@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
+#include "CzytajPlik.h"
 #include "WczytajZestaw.h"
 #include "ZapiszArkuszJakoZestaw.h"
 
@@ -59,11 +59,6 @@ protected:
         fs::create_directories(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
-
-    static std::string Tresc(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
 };
 
 TEST_P(ZapisArkusza, ZapisujeTylkoGotowyZestaw) {
@@ -94,14 +89,14 @@ TEST_P(ZapisArkusza, ZapisujeTylkoGotowyZestaw) {
     if (p.stan == StanZapisuArkusza::Zapisano) {
         EXPECT_EQ(w.cel, cel);
         EXPECT_EQ(w.pominietoZleWiersze, !w.zamiana.zleWiersze.empty());
-        const kwizor::WynikWczytania zestaw = kwizor::WczytajZestawZDanych(Tresc(cel));
+        const kwizor::WynikWczytania zestaw = kwizor::WczytajZestawZDanych(CzytajPlik(cel));
         ASSERT_TRUE(zestaw.udane());
         EXPECT_EQ(zestaw.IloscPytan, p.pytan);
         EXPECT_EQ(w.zamiana.pytania, p.pytan);
     } else if (p.istnieje) {
         ASSERT_TRUE(w.bladZapisu);
         EXPECT_EQ(w.bladZapisu->rodzaj, kwizor::BladZapisu::Rodzaj::Istnieje);
-        EXPECT_EQ(Tresc(cel), "stary");
+        EXPECT_EQ(CzytajPlik(cel), "stary");
     } else {
         EXPECT_FALSE(fs::exists(cel));
     }

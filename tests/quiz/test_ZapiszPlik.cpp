@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "CzytajPlik.h"
 #include "RaportArkusza.h"
 #include "ZapiszPlik.h"
 
@@ -27,10 +27,6 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    static std::string Tresc(const fs::path& p) {
-        std::ifstream f(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
     // Only the files named are left in the folder: no temporary one stays.
     void TylkoPliki(std::initializer_list<const char*> nazwy) const {
         std::size_t n = 0;
@@ -50,7 +46,7 @@ TEST_F(ZapisPliku, ZapisujeCalyPlik) {
     constexpr char dane[] = "\"a\",\"b\",\"c\",\"d\",\"e\",1\r\n\0\xFF";
     const std::string bajty(dane, sizeof dane - 1);
     EXPECT_FALSE(kwizor::ZapiszPlik(folder / "z.tst", bajty, false));
-    EXPECT_EQ(Tresc(folder / "z.tst"), bajty);
+    EXPECT_EQ(CzytajPlik(folder / "z.tst"), bajty);
     TylkoPliki({"z.tst"});
 }
 
@@ -60,11 +56,11 @@ TEST_F(ZapisPliku, NieNadpisujeBezZgody) {
     ASSERT_TRUE(blad);
     EXPECT_EQ(blad->rodzaj, kwizor::BladZapisu::Rodzaj::Istnieje);
     EXPECT_EQ(kwizor::OpisBleduZapisu(*blad), "taki plik już istnieje");
-    EXPECT_EQ(Tresc(folder / "z.tst"), "stary");
+    EXPECT_EQ(CzytajPlik(folder / "z.tst"), "stary");
     TylkoPliki({"z.tst"});
 
     EXPECT_FALSE(kwizor::ZapiszPlik(folder / "z.tst", "nowy", true));
-    EXPECT_EQ(Tresc(folder / "z.tst"), "nowy");
+    EXPECT_EQ(CzytajPlik(folder / "z.tst"), "nowy");
     TylkoPliki({"z.tst"});
 }
 

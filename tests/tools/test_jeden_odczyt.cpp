@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -18,6 +17,7 @@
 #include <unistd.h>
 #endif
 
+#include "CzytajPlik.h"
 #include "Komunikaty.h"
 #include "Opcje.h"
 #include "Proces.h"
@@ -33,11 +33,6 @@ const fs::path Zrodla = KWIZOR_ZRODLA;
 
 // Generous for a slow sanitizer build; a hang is still caught.
 constexpr int LimitSekund = 120;
-
-std::string Przeczytaj(const fs::path& sciezka) {
-    std::ifstream we(sciezka, std::ios::binary);
-    return {std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>()};
-}
 
 std::vector<fs::path> PlikiZOstrzezeniami() {
     std::vector<fs::path> pliki;
@@ -60,7 +55,7 @@ TEST(JedenOdczyt, WszystkoZJednychBajtow) {
             std::ostringstream zPliku, zBajtow;
             const bool udanyZPliku = kwizor::SprawdzPlik(innyPlik, plik, tryb, zPliku);
             const bool udanyZBajtow =
-                kwizor::SprawdzBajty(innyPlik, kwizor::BajtyPliku{Przeczytaj(plik), std::nullopt}, tryb, zBajtow);
+                kwizor::SprawdzBajty(innyPlik, kwizor::BajtyPliku{CzytajPlik(plik), std::nullopt}, tryb, zBajtow);
             EXPECT_EQ(udanyZBajtow, udanyZPliku);
             EXPECT_EQ(zBajtow.str(), zPliku.str());
             if (tryb == kwizor::Tryb::Podsumowanie) {
@@ -124,7 +119,7 @@ TEST(JedenOdczyt, PlikZProcJakJegoKopia) {
     GTEST_SKIP() << "/proc jest tylko w Linuksie";
 #else
     const fs::path zrodlo = "/proc/self/limits";
-    const std::string bajty = Przeczytaj(zrodlo);
+    const std::string bajty = CzytajPlik(zrodlo);
     ASSERT_FALSE(bajty.empty());
     KatalogTymczasowy katalog;
     std::ofstream(katalog.sciezka() / "kopia.tst", std::ios::binary) << bajty;

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CzytajPlik.h"
 #include "Proces.h"
 
 namespace fs = std::filesystem;
@@ -24,13 +24,6 @@ namespace {
 
 const fs::path Zrodla = KWIZOR_ZRODLA;
 const fs::path Wzorce = Zrodla / "tests/tools/wzorce";
-
-std::string Czytaj(const fs::path& plik) {
-    std::ifstream we(plik, std::ios::binary);
-    std::ostringstream s;
-    s << we.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> Wiersze(const std::string& tekst) {
     std::vector<std::string> w;
@@ -55,7 +48,7 @@ std::vector<std::string> Podsumowania(const std::string& tekst, const std::vecto
 }
 
 bool ZnacznikUtf16LubUtf32(const fs::path& plik) {
-    const std::string poczatek = Czytaj(plik).substr(0, 4);
+    const std::string poczatek = CzytajPlik(plik).substr(0, 4);
     return poczatek.starts_with("\xFF\xFE") || poczatek.starts_with("\xFE\xFF") ||
            poczatek == std::string("\0\0\xFE\xFF", 4);
 }
@@ -67,10 +60,10 @@ struct Wzorzec {
 };
 
 std::vector<Wzorzec> WczytajWzorce() {
-    const std::vector<std::string> json = Wiersze(Czytaj(Wzorce / "wyniki.jsonl"));
+    const std::vector<std::string> json = Wiersze(CzytajPlik(Wzorce / "wyniki.jsonl"));
     std::vector<std::string> pliki;
     for (const std::string& j : json) pliki.push_back(nlohmann::json::parse(j)["plik"].get<std::string>());
-    const std::vector<std::string> podsumowania = Podsumowania(Czytaj(Wzorce / "podsumowania.txt"), pliki);
+    const std::vector<std::string> podsumowania = Podsumowania(CzytajPlik(Wzorce / "podsumowania.txt"), pliki);
     EXPECT_EQ(json.size(), podsumowania.size());
     std::vector<Wzorzec> w;
     for (std::size_t i = 0; i < json.size() && i < podsumowania.size(); ++i)

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "CzytajPlik.h"
 #include "Proces.h"
 #include "WczytajZestaw.h"
 
@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path Arkusze = fs::path(KWIZOR_ZRODLA) / "tests/quiz/dane/arkusze";
-
-std::string Tresc(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 struct Wywolanie {
     const char* nazwa;
@@ -100,7 +95,7 @@ TEST_P(ZArkusza, Wywolanie) {
     // The set that was there stays as it was unless it was to be replaced,
     // and no temporary file is left behind.
     if (std::find(p.argumenty.begin(), p.argumenty.end(), "--nadpisz") == p.argumenty.end()) {
-        EXPECT_EQ(Tresc(folder / "istniejacy.tst"), "stary");
+        EXPECT_EQ(CzytajPlik(folder / "istniejacy.tst"), "stary");
     }
     for (const auto& wpis : fs::recursive_directory_iterator(folder))
         EXPECT_NE(wpis.path().extension(), ".tmp") << wpis.path();

@@ -9,6 +9,10 @@
 
 #include <windows.h>
 
+#include <filesystem>
+
+#include "CzytajPlik.h"
+
 namespace {
 
 // The console's lines from row `od` to the cursor, without their trailing spaces.
@@ -124,9 +128,8 @@ void TestKonsoli::doKonsoli() {
         QVERIFY2(widac.startsWith(wKonsoli), qPrintable(widac));
 
     if (wyjscieDoPliku) {
-        QFile zapisany(nazwaPliku);
-        QVERIFY(zapisany.open(QIODevice::ReadOnly));
-        const QString tekst = QString::fromUtf8(zapisany.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QString tekst = QString::fromStdString(CzytajPlik(std::filesystem::path(nazwaPliku.toStdU16String())))
+                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QVERIFY2(wPliku.isEmpty() ? tekst.isEmpty() : tekst.startsWith(wPliku), qPrintable(tekst));
     }
 }

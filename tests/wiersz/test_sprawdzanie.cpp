@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "StanPodgladu.h"
+
 namespace {
 
 constexpr int Czekaj = 20000;  // ms: a check takes far less, even under sanitizers on a busy machine
@@ -49,14 +51,7 @@ public:
     }
 
     // What the window noted last ("sprawdzanie.ostrzezenia", ...).
-    QMap<QString, QString> stan() const {
-        QMap<QString, QString> s;
-        QFile plik(podglad());
-        if (plik.open(QIODevice::ReadOnly | QIODevice::Text))
-            for (const QString& linia : QString::fromUtf8(plik.readAll()).split('\n', Qt::SkipEmptyParts))
-                s.insert(linia.section('\t', 0, 0), linia.section('\t', 1));
-        return s;
-    }
+    QMap<QString, QString> stan() const { return StanPodgladu(podglad()); }
     int pokolenie() const { return stan().value(QStringLiteral("sprawdzanie.pokolenie")).toInt(); }
     QString ostrzezenia() const { return stan().value(QStringLiteral("sprawdzanie.ostrzezenia")); }
     bool dziala() const { return proces_.state() != QProcess::NotRunning; }

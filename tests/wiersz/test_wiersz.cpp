@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "Komunikaty.h"
+#include "StanPodgladu.h"
 #include "WczytajZestaw.h"
 
 namespace {
@@ -60,10 +61,7 @@ Przebieg Uruchom(const QStringList& argumenty, const QString& katalog, const QSt
     p.wyjscie.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     p.bledy.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 #endif
-    QFile plik(plikPodgladu);
-    if (plik.open(QIODevice::ReadOnly | QIODevice::Text))
-        for (const QString& linia : QString::fromUtf8(plik.readAll()).split('\n', Qt::SkipEmptyParts))
-            p.podglad.insert(linia.section('\t', 0, 0), linia.section('\t', 1));
+    p.podglad = StanPodgladu(plikPodgladu);
     return p;
 }
 

@@ -18,6 +18,7 @@
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
 #include "Uzytkownik.h"
+#include "OknoModalne.h"
 #include "Pliki.h"
 #include "Twipy.h"
 #include "fOpen.h"
@@ -304,7 +305,7 @@ void TestfOpen::niedostepnyDysk() {
     QString tytul, tekst;
     QMessageBox::Icon ikona{};
     QMessageBox::StandardButtons przyciski;
-    const auto komunikat = Oczekiwanie::Na<QMessageBox>(
+    const OknoModalne<QMessageBox> komunikat(
         [&](QMessageBox* m) {
             tytul = m->windowTitle();
             tekst = m->text();
@@ -340,8 +341,7 @@ void TestfOpen::niedostepnyPoprzedniFolder() {
     QCOMPARE(okno.File1->nazwaPliku(), "c.tst");
     QVERIFY(QDir(T + "/usb").removeRecursively());
 
-    const auto komunikat =
-        Oczekiwanie::Na<QMessageBox>([](QMessageBox* m) { QTest::keyClick(m, Qt::Key_Return); }, "brakDostepuDoDysku");
+    const OknoModalne<QMessageBox> komunikat([](QMessageBox* m) { QTest::keyClick(m, Qt::Key_Return); }, "brakDostepuDoDysku");
     wybierzDysk(okno, 4);
     QVERIFY(komunikat.wykonane());
 
@@ -364,7 +364,7 @@ void TestfOpen::niedostepnyPoprzedniFolder() {
 // leaves out, still opens on its own folder.
 void TestfOpen::folderProgramuPozaWoluminami() {
     QVERIFY(Utworz(T + "/udzial/program/a.tst", "x"));
-    const auto komunikat = Oczekiwanie::Na<QMessageBox>([](QMessageBox* m) { m->reject(); });
+    const OknoModalne<QMessageBox> komunikat([](QMessageBox* m) { m->reject(); });
     fOpen okno([this] { return QStringList{T + "/dysk"}; }, T + "/udzial/program");
     pokaz(okno);
     QVERIFY(!komunikat.wykonane());

@@ -11,6 +11,7 @@
 #include "ListaDyskow.h"
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
+#include "OknoModalne.h"
 #include "Pliki.h"
 #include "PrzyciskZawijany.h"
 #include "Test.h"
@@ -133,7 +134,7 @@ void TestMopen::cleanup() {
 }
 
 void TestMopen::wybierz(Test& okno, std::function<void(fOpen*)> akcja, bool poKomunikacie) {
-    const auto wybor = Oczekiwanie::Na<fOpen>(akcja);
+    const OknoModalne<fOpen> wybor(akcja);
     QTest::keyClick(&okno, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(wybor.wykonane());
     if (poKomunikacie) okno.activateWindow();
@@ -359,7 +360,7 @@ void TestMopen::bladWczytaniaZostawiaTest() {
     const Stan przed = StanTestu(okno);
 
     QString tytul, tekst;
-    const auto komunikat = Oczekiwanie::Na<QMessageBox>(
+    const OknoModalne<QMessageBox> komunikat(
         [&](QMessageBox* m) {
             tytul = m->windowTitle();
             tekst = m->text();

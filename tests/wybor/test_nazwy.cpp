@@ -14,6 +14,7 @@
 #include "ListaFolderow.h"
 #include "ListaPlikow.h"
 #include "NazwySystemu.h"
+#include "OknoModalne.h"
 #include "Pliki.h"
 #include "PolaczSciezke.h"
 #include "Test.h"
@@ -29,18 +30,6 @@ using namespace kwizor;
 #endif
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// With KWIZOR_ZRZUTY=folder set, a picture of the window goes there, for a
-// person to look at (run at QT_SCALE_FACTOR 1 and 2).
-void Zrzut(QWidget& okno, const QString& nazwa) {
-    const QString folder = qEnvironmentVariable("KWIZOR_ZRZUTY");
-    if (folder.isEmpty()) return;
-    okno.grab().save(folder + '/' + nazwa + '_' + qEnvironmentVariable("QT_SCALE_FACTOR", "1") + ".png");
-}
-
-}  // namespace
 
 // Names a classroom's files really have (unpacked from an old machine's ZIP,
 // made by a script), folders the user cannot enter, volumes that come and go,
@@ -120,7 +109,6 @@ void TestNazwy::nazwyNieUtf8SaNaListachIOtwieraja() {
     // And a folder so named opens by a double click.
     wybor.show();
     QVERIFY(QTest::qWaitForWindowActive(&wybor));
-    Zrzut(wybor, "wybor_nazwy_nie_utf8");
     KliknijWpis(wybor.Dir1, wybor.Dir1->indexFromItem(stare.first()), true);
     QCOMPARE(QByteArray::fromStdString(kwizor::SciezkaSystemu(wybor.Dir1->sciezka()).native()),
              QByteArray::fromStdString((katalog / "stare\xb3").native()));
@@ -196,9 +184,8 @@ void TestNazwy::folderZaDlugiMowiDlaczego() {
     QVERIFY(dziecko);
 
     QString tekst;
-    auto komunikat = Oczekiwanie::Na<QMessageBox>([&](QMessageBox* m) {
+    OknoModalne<QMessageBox> komunikat([&](QMessageBox* m) {
         tekst = m->text().remove(QChar(0x200B));  // where a long name may wrap
-        Zrzut(*m, "folder_za_dlugi");
         m->accept();
     }, "brakDostepuDoFolderu");
     KliknijWpis(wybor.Dir1, wybor.Dir1->indexFromItem(dziecko), true);
@@ -228,9 +215,8 @@ void TestNazwy::komunikatPokazujeNazwePlikuIPowod() {
                                Przypadek{folder + '/' + dlugaNazwa, dlugaNazwa, "ścieżka jest za długa"}}) {
         Test okno;
         QString tekst;
-        auto komunikat = Oczekiwanie::Na<QMessageBox>([&](QMessageBox* m) {
+        OknoModalne<QMessageBox> komunikat([&](QMessageBox* m) {
             tekst = m->text().remove(QChar(0x200B));  // where a long name may wrap
-            Zrzut(*m, "blad_" + p.nazwa.left(12));
             m->accept();
         }, "bladWczytania");
         QVERIFY(!okno.WczytajIRozpocznij(p.sciezka));
@@ -251,7 +237,7 @@ void TestNazwy::brakPamieciToNieudaneWczytanie() {
 
     okno.ustawWczytywanie([](const fs::path&) -> kwizor::WynikWczytania { throw std::bad_alloc(); });
     QString tekst;
-    auto komunikat = Oczekiwanie::Na<QMessageBox>([&](QMessageBox* m) {
+    OknoModalne<QMessageBox> komunikat([&](QMessageBox* m) {
         tekst = m->text();
         m->accept();
     }, "bladWczytania");

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "CzytajPlik.h"
 #include "Komunikaty.h"
 #include "WczytajZestaw.h"
 
@@ -60,8 +59,7 @@ TEST(Zestawy, SaWObuKodowaniachZKoncamiWierszyCRLF) {
     std::set<kwizor::Kodowanie> kodowania;
     for (const auto& plik : pliki) {
         kodowania.insert(kwizor::WczytajZestaw(plik).kodowanie);
-        std::ifstream f(plik, std::ios::binary);
-        const std::string dane{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        const std::string dane = CzytajPlik(plik);
         for (std::size_t i = dane.find('\n'); i != std::string::npos; i = dane.find('\n', i + 1))
             EXPECT_TRUE(i > 0 && dane[i - 1] == '\r') << plik.filename() << ", bajt " << i;
         EXPECT_TRUE(dane.size() >= 2 && dane.substr(dane.size() - 2) == "\r\n") << plik.filename();
