@@ -78,7 +78,7 @@ struct Zmiana {
     int ile = 0;              // Cudzyslowy: quotes made „; PodzialyWierszy: line breaks
     int ileZamykajacych = 0;  // Cudzyslowy: quotes made ”
     int doWiersza = 0;        // PusteWiersze: the last blank row
-    std::string tekst;        // the text the kind names, UTF-8
+    std::string tekst{};      // the text the kind names, UTF-8
 
     friend bool operator==(const Zmiana&, const Zmiana&) = default;
 };
