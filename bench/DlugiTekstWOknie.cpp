@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     zegar.start();
     bool udane = false;
     if (okno) {
-        udane = test.WczytajIRozpocznij(sciezka);
+        udane = test.wczytajIRozpocznij(sciezka);
         test.repaint();
         QApplication::processEvents();
     } else {

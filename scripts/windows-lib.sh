@@ -192,8 +192,8 @@ windows_gui() {
         set -e
         ctest --test-dir "$1" --output-on-failure -j"$2" --timeout 300
         for skala in 1 2; do
-            Qt_QPA_PLATFORM=windows Qt_SCALE_FACTOR=$skala KWIZOR_ZRZUTY="$(winepath -w "$3")" \
-                wine "$1/tests/okno/okno_test_wyglad.exe" zrzuty >/dev/null
+            Qt_QPA_PLATFORM=windows Qt_SCALE_FACTOR=$skala \
+                wine "$1/tests/zrzuty/kwizor-zrzuty.exe" "$(winepath -w "$3")" >/dev/null
         done' _ "$dir" "$win_jobs" "$zrzuty"
     echo "Zrzuty okien spod Wine: $zrzuty"
     win_sprawdz "$dir" "Polska nazwa pliku pod Wine" test_polska_nazwa

@@ -29,6 +29,6 @@ int main(int argc, char* argv[]) {
     }
     Test okno;
     okno.show();
-    if (!polecenie.plik.isEmpty()) okno.OtworzPlik(polecenie.plik);
+    if (!polecenie.plik.isEmpty()) okno.otworzPlik(polecenie.plik);
     return QApplication::exec();
 }

@@ -55,7 +55,7 @@ Stan StanOkna(const Test& okno) {
 bool PolTestu(Test& okno, const std::filesystem::path& katalog) {
     okno.show();
     if (!QTest::qWaitForWindowExposed(&okno)) return false;
-    if (!okno.WczytajIRozpocznij(QString::fromStdString(Utf8(UtworzDobryZestaw(katalog))))) return false;
+    if (!okno.wczytajIRozpocznij(QString::fromStdString(Utf8(UtworzDobryZestaw(katalog))))) return false;
     QTest::mouseClick(okno.findChild<QAbstractButton*>(QStringLiteral("Odp1")), Qt::LeftButton);
     return true;
 }
@@ -115,7 +115,7 @@ void TestWrogichPlikow::wczytanie() {
     QCOMPARE(oczekiwany.udane(), !p.odrzucony.has_value() && (p.pytan >= 0 || oczekiwany.udane()));
 
     Komunikat komunikat;
-    const bool wczytany = okno.WczytajIRozpocznij(QString::fromStdString(Utf8(plik)));
+    const bool wczytany = okno.wczytajIRozpocznij(QString::fromStdString(Utf8(plik)));
 
     if (!oczekiwany.udane()) {
         QVERIFY(!wczytany);
@@ -177,7 +177,7 @@ void TestWrogichPlikow::brakPamieci() {
     bool wczytany = false;
     {
         const LimitPamieci limit(static_cast<std::size_t>(zapasMB) << 20);
-        wczytany = okno.WczytajIRozpocznij(QString::fromStdString(Utf8(plik)));
+        wczytany = okno.wczytajIRozpocznij(QString::fromStdString(Utf8(plik)));
     }
     if (musiZabraknac) QVERIFY(!wczytany);
     if (!wczytany) {

@@ -12,7 +12,7 @@ using namespace kwizor;
 
 // The fixture files of these tests.
 inline QString Dane(const QString& nazwa) {
-    return QDir(QStringLiteral(KWIZOR_DANE_TESTOW)).filePath(nazwa);
+    return QDir(QStringLiteral(KWIZOR_DANE)).filePath(nazwa);
 }
 
 // Every window test starts with the program's own name, version and icon.

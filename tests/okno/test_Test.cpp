@@ -184,7 +184,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("trzy.tst")));
         QCOMPARE(Stan(okno), (QStringList{QStringLiteral("pytanie=Ile nóg ma pająk?"), "numer=1", "punkty=0",
                                           QStringLiteral("odp0=Sześć wł."), "odp1=Osiem wł.",
                                           QStringLiteral("odp2=Dziesięć wł."), "odp3=Cztery wł."}));
@@ -205,7 +205,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("trzy.tst")));
         // A held key: one press, then the system's repeats of it.
         QTest::keyPress(&okno, Qt::Key_2);
         for (int i = 0; i < 3; ++i)
@@ -244,7 +244,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("trzy.tst")));
         for (const KlawiszSystemu& k : zdarzenia)
             Wyslij(okno, Qt::Key_2, numeryczna ? Qt::KeypadModifier : Qt::NoModifier, k);
         QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), numer);
@@ -257,7 +257,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("trzy.tst")));
         Wyslij(okno, Qt::Key_2, Qt::NoModifier, {QEvent::KeyPress, 1000});
         QWidget inne;
         inne.show();
@@ -275,7 +275,7 @@ private slots:
         QTest::newRow("pusty") << Dane("pusty.tst") << QStringLiteral("nie zawiera ani jednego pełnego pytania");
         QTest::newRow("poprawna_300") << Dane("poprawna300.tst") << QStringLiteral("pytanie nr 2");
         QTest::newRow("brak_pliku") << Dane("nie ma takiego.tst") << QStringLiteral("plik nie istnieje");
-        QTest::newRow("folder") << QString(KWIZOR_DANE_TESTOW) << QStringLiteral("to nie jest zwykły plik");
+        QTest::newRow("folder") << QString(KWIZOR_DANE) << QStringLiteral("to nie jest zwykły plik");
     }
 
     void nieudaneWczytanie() {
@@ -284,7 +284,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("trzy.tst")));
         Odpowiedz(okno, 1, Sposob::Klikniecie);  // right: 1 point, question 2
         const QStringList przed = Stan(okno);
 
@@ -300,7 +300,7 @@ private slots:
             }
             w->close();
         });
-        QVERIFY(!okno.WczytajIRozpocznij(plik));
+        QVERIFY(!okno.wczytajIRozpocznij(plik));
         QVERIFY(zamknij.wykonane());
         QCOMPARE(nazwa, QStringLiteral("bladWczytania"));
         QCOMPARE(tytul, QStringLiteral("Nie można wczytać zestawu"));
@@ -352,7 +352,7 @@ private slots:
             pudelko = w->rect();
             w->close();
         });
-        QVERIFY(!okno.WczytajIRozpocznij(plik));
+        QVERIFY(!okno.wczytajIRozpocznij(plik));
         QVERIFY(zamknij.wykonane());
         const auto wynik = kwizor::WczytajZestaw(std::filesystem::path(plik.toStdU16String()));
         QVERIFY(!wynik.udane());
@@ -385,12 +385,12 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("trzy.tst")));
         OknoModalne<> zamknij([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         if (oProgramie)
             QTest::keyClick(&okno, Qt::Key_A, Qt::ControlModifier);
         else
-            QVERIFY(!okno.WczytajIRozpocznij(Dane("pusty.tst")));
+            QVERIFY(!okno.wczytajIRozpocznij(Dane("pusty.tst")));
         QVERIFY(zamknij.wykonane());
         QTRY_COMPARE(QApplication::activeWindow(), &okno);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &okno, Qt::Key_2);
@@ -410,7 +410,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("trzy.tst")));
         const bool zakonczyl = KonczyProgram([&] {
             if (sposob == "F12") {
                 QTest::keyClick(&okno, Qt::Key_F12);

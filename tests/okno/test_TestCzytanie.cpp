@@ -28,7 +28,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("dlugie.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("dlugie.tst")));
         QTRY_VERIFY(okno.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"))->verticalScrollBar()->isVisible());
         Przycisk(okno, 0)->setFocus();
         for (int k = 1; k < 4; ++k) {
@@ -44,7 +44,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("trzy.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("trzy.tst")));
         Odpowiedz(okno, 1, Sposob::Klikniecie);
         const QList<QPair<QString, QString>> oczekiwane{
             {"Label1", "Numer pytania"},
@@ -68,7 +68,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("znaki.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("znaki.tst")));
         QCOMPARE(NazwaDostepna(okno.findChild<QLabel*>(QStringLiteral("Pytanko"))),
                  QStringLiteral("Czy 2 < 3, a <b>to</b> pogrubienie?"));
         const QStringList odpowiedzi{"Tom & Jerry", "&Tak", "A<br>B", "Nie"};
@@ -87,7 +87,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("dlugie.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("dlugie.tst")));
         int skrocone = 0;
         for (int k = 0; k < 4; ++k) {
             PrzyciskZawijany* p = Przycisk(okno, k);
@@ -133,7 +133,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("powtorzone.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("powtorzone.tst")));
         auto* obszar = okno.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"));
         auto* pytanko = okno.findChild<QLabel*>(QStringLiteral("Pytanko"));
         QScrollBar* pasek = obszar->verticalScrollBar();
@@ -188,7 +188,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(Dane("dlugie.tst")));
+        QVERIFY(okno.wczytajIRozpocznij(Dane("dlugie.tst")));
         for (int pytanie = 1; pytanie <= 2; ++pytanie) {
             // Each answer alone, on a button of the same size and font.
             qreal najmniejszy = 100;
@@ -251,7 +251,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(sciezka));
+        QVERIFY(okno.wczytajIRozpocznij(sciezka));
         const QString pokazany = wPytaniu ? okno.findChild<QLabel*>(QStringLiteral("Pytanko"))->text()
                                           : Przycisk(okno, 0)->tekst();
         QVERIFY(pokazany.size() <= kwizor::NajwiecejZnakowNaEkranie + 1);
@@ -327,7 +327,7 @@ private slots:
         Test okno;
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
-        QVERIFY(okno.WczytajIRozpocznij(sciezka));
+        QVERIFY(okno.wczytajIRozpocznij(sciezka));
         for (int i = 0; i < 1110; ++i) okno.Odp_Click(0);
         auto* numer = okno.findChild<QLabel*>(QStringLiteral("NumerPytania"));
         QCOMPARE(numer->text(), QStringLiteral("1111"));

@@ -235,7 +235,7 @@ private slots:
         glowne.show();
         QVERIFY(QTest::qWaitForWindowExposed(&glowne));
         QVERIFY(DajeObraz(glowne));
-        QVERIFY(glowne.WczytajIRozpocznij(Dane("dlugie.tst")));
+        QVERIFY(glowne.wczytajIRozpocznij(Dane("dlugie.tst")));
         QVERIFY(DajeObraz(glowne));
         // Scrolled as a keyboard user does, the focus on an answer.
         auto* pytanie = glowne.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"));
@@ -274,7 +274,7 @@ private slots:
                 },
                 QStringLiteral("bladWczytania"));
             QVERIFY(Aktywuj(glowne));
-            QVERIFY(!glowne.WczytajIRozpocznij(plik));
+            QVERIFY(!glowne.wczytajIRozpocznij(plik));
             QVERIFY(komunikat.wykonane());
             QVERIFY(obraz);
         }

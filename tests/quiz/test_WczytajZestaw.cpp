@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Dane(const char* nazwa) { return fs::path(KWIZOR_DANE_TESTOWE) / nazwa; }
+fs::path Dane(const char* nazwa) { return fs::path(KWIZOR_DANE) / nazwa; }
 
 struct OczekiwanePominiecie {
     PowodPominiecia powod;
@@ -260,7 +260,7 @@ TEST(Wczytanie, MiejscePoZlymUtf8LiczyZnakZastepczyZaKazdyBajt) {
 }
 
 TEST(Wczytanie, FolderNieJestZestawem) {
-    const auto w = kwizor::WczytajZestaw(fs::path(KWIZOR_DANE_TESTOWE));
+    const auto w = kwizor::WczytajZestaw(fs::path(KWIZOR_DANE));
     ASSERT_TRUE(w.blad.has_value());
     EXPECT_EQ(w.blad->rodzaj, RodzajBledu::NieJestPlikiem);
 }
@@ -269,7 +269,7 @@ TEST(Wczytanie, FolderNieJestZestawem) {
 // what the load refuses before the text is refused alike, and a file that
 // can be read gives exactly its bytes.
 TEST(Wczytanie, BajtyPlikuZTymiSamymiOdmowami) {
-    const fs::path dane = KWIZOR_DANE_TESTOWE;
+    const fs::path dane = KWIZOR_DANE;
     for (const fs::path& p : {dane, dane / "nie_ma.tst", dane / "nie_ma" / "x.tst"}) {
         SCOPED_TRACE(p.string());
         const auto w = kwizor::WczytajZestaw(p);

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path Arkusze = fs::path(KWIZOR_DANE_TESTOWE) / "arkusze";
+const fs::path Arkusze = fs::path(KWIZOR_DANE) / "arkusze";
 
 struct Wiersz {
     const char* tresc;

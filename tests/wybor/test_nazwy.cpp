@@ -102,7 +102,7 @@ void TestNazwy::nazwyNieUtf8SaNaListachIOtwieraja() {
     for (int i = 0; i < wybor.File1->count(); ++i) {
         wybor.File1->zaznacz(i);
         Test okno;
-        QVERIFY(okno.WczytajIRozpocznij(PolaczSciezke(wybor.File1->sciezka(), wybor.File1->nazwaPliku())));
+        QVERIFY(okno.wczytajIRozpocznij(PolaczSciezke(wybor.File1->sciezka(), wybor.File1->nazwaPliku())));
         QCOMPARE(okno.iloscPytan(), 3);
     }
 
@@ -219,7 +219,7 @@ void TestNazwy::komunikatPokazujeNazwePlikuIPowod() {
             tekst = m->text().remove(QChar(0x200B));  // where a long name may wrap
             m->accept();
         }, "bladWczytania");
-        QVERIFY(!okno.WczytajIRozpocznij(p.sciezka));
+        QVERIFY(!okno.wczytajIRozpocznij(p.sciezka));
         QVERIFY(komunikat.wykonane());
         QVERIFY2(tekst.contains(p.powod), qPrintable(tekst));
         QVERIFY2(tekst.contains(p.nazwa + QStringLiteral("”")), qPrintable(tekst));
@@ -232,7 +232,7 @@ void TestNazwy::brakPamieciToNieudaneWczytanie() {
     QTemporaryDir tmp;
     QVERIFY(Utworz(tmp.path() + "/dobry.tst", ZestawTrzechPytan("A")));
     Test okno;
-    QVERIFY(okno.WczytajIRozpocznij(tmp.path() + "/dobry.tst"));
+    QVERIFY(okno.wczytajIRozpocznij(tmp.path() + "/dobry.tst"));
     const QString pytanie = okno.findChild<QLabel*>("Pytanko")->text();
 
     okno.ustawWczytywanie([](const fs::path&) -> kwizor::WynikWczytania { throw std::bad_alloc(); });
@@ -241,7 +241,7 @@ void TestNazwy::brakPamieciToNieudaneWczytanie() {
         tekst = m->text();
         m->accept();
     }, "bladWczytania");
-    QVERIFY(!okno.WczytajIRozpocznij(tmp.path() + "/ogromny.tst"));
+    QVERIFY(!okno.wczytajIRozpocznij(tmp.path() + "/ogromny.tst"));
     QVERIFY(komunikat.wykonane());
     QVERIFY2(tekst.contains(QStringLiteral("za mało pamięci, żeby wczytać ten zestaw")), qPrintable(tekst));
     QCOMPARE(okno.findChild<QLabel*>("Pytanko")->text(), pytanie);

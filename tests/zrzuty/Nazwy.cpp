@@ -141,9 +141,9 @@ void PlikiPozaZasiegiem(Zrzuty& zrzuty) {
     okno.show();
     if (!QTest::qWaitForWindowActive(&okno)) return zrzuty.blad(QStringLiteral("okno testu niewidoczne"));
     ZrzutKomunikatu(zrzuty, QStringLiteral("bladWczytania"), QStringLiteral("bladWczytania-petla"),
-                    [&] { okno.WczytajIRozpocznij(petla); });
+                    [&] { okno.wczytajIRozpocznij(petla); });
     ZrzutKomunikatu(zrzuty, QStringLiteral("bladWczytania"), QStringLiteral("bladWczytania-za-dluga-nazwa"),
-                    [&] { okno.WczytajIRozpocznij(folder + '/' + QString(300, 'n') + QStringLiteral(".tst")); });
+                    [&] { okno.wczytajIRozpocznij(folder + '/' + QString(300, 'n') + QStringLiteral(".tst")); });
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void ZrzutOdmowy(Zrzuty& zrzuty, Test& okno, const QString& plik, const QString&
             m->accept();
         },
         QStringLiteral("bladWczytania"));
-    if (okno.WczytajIRozpocznij(plik)) zrzuty.blad(plik + QStringLiteral(": wczytany"));
+    if (okno.wczytajIRozpocznij(plik)) zrzuty.blad(plik + QStringLiteral(": wczytany"));
     if (!komunikat.wykonane()) zrzuty.blad(nazwa + QStringLiteral(": brak komunikatu"));
 }
 
@@ -38,7 +38,7 @@ void ZrzutyOknaTestu(Zrzuty& zrzuty) {
     glowne.show();
     if (!QTest::qWaitForWindowExposed(&glowne)) return zrzuty.blad(QStringLiteral("okno testu niewidoczne"));
     zrzuty.zapisz(glowne, QStringLiteral("test-poczatek"));
-    if (!glowne.WczytajIRozpocznij(Dane(QStringLiteral("dlugie.tst"))))
+    if (!glowne.wczytajIRozpocznij(Dane(QStringLiteral("dlugie.tst"))))
         return zrzuty.blad(QStringLiteral("dlugie.tst niewczytany"));
     zrzuty.zapisz(glowne, QStringLiteral("test-dlugie"));
     // Scrolled as a keyboard user does, the focus on an answer.

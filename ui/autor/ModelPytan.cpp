@@ -22,7 +22,7 @@ Pytanie ModelPytan::pytanie(int wiersz) const {
     return (*pytania_)[static_cast<std::size_t>(wiersz) + 1];
 }
 
-QString ModelPytan::TekstPytania(int numer, const Pytanie& p) {
+QString ModelPytan::tekstPytania(int numer, const Pytanie& p) {
     QString s = ZUtf8(NaglowekPytania(numer)) + QStringLiteral(": ") + TekstDoListy(p.Tresc);
     const std::array<std::string_view, 4> odpowiedzi{p.Odp1, p.Odp2, p.Odp3, p.Odp4};
     for (int j = 1; j <= 4; ++j) {
@@ -40,7 +40,7 @@ QVariant ModelPytan::data(const QModelIndex& indeks, int rola) const {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
-        return TekstPytania(indeks.row() + 1, pytanie(indeks.row()));
+        return tekstPytania(indeks.row() + 1, pytanie(indeks.row()));
     default:
         return {};
     }

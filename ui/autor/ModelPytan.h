@@ -30,7 +30,7 @@ public:
     Pytanie pytanie(int wiersz) const;
 
     // A question's text as the rows give it.
-    static QString TekstPytania(int numer, const Pytanie& p);
+    static QString tekstPytania(int numer, const Pytanie& p);
 
 private:
     std::shared_ptr<const Pytania> pytania_;

@@ -16,7 +16,7 @@ constexpr int CoIleZapas = 2000;
 
 }  // namespace
 
-int ObserwatorPliku::Zwloka() {
+int ObserwatorPliku::zwloka() {
     bool liczba = false;
     const int ms = qEnvironmentVariableIntValue("KWIZOR_ZWLOKA_SPRAWDZANIA", &liczba);
     return liczba && ms >= 0 ? ms : 300;
@@ -24,11 +24,11 @@ int ObserwatorPliku::Zwloka() {
 
 ObserwatorPliku::ObserwatorPliku(QObject* rodzic) : QObject(rodzic) {
     cisza_.setSingleShot(true);
-    cisza_.setInterval(Zwloka());
+    cisza_.setInterval(zwloka());
     connect(&cisza_, &QTimer::timeout, this, &ObserwatorPliku::poCiszy);
     zapas_.setInterval(CoIleZapas);
     connect(&zapas_, &QTimer::timeout, this, [this] {
-        if (PodpisPliku() != ostatni_) poZmianie(false);
+        if (podpisPliku() != ostatni_) poZmianie(false);
     });
     connect(&obserwator_, &QFileSystemWatcher::fileChanged, this, [this] { poZmianie(true); });
     connect(&obserwator_, &QFileSystemWatcher::directoryChanged, this, [this] { poZmianie(false); });
@@ -44,14 +44,14 @@ void ObserwatorPliku::obserwuj(const QString& plik) {
         return;
     }
     sciezka_ = SciezkaSystemu(plik_);
-    ostatni_ = PodpisPliku();
+    ostatni_ = podpisPliku();
     const QString folder = QFileInfo(plik_).absolutePath();
     if (QFileInfo(folder).isDir()) obserwator_.addPath(folder);
     dopilnujObserwacji();
     zapas_.start();
 }
 
-ObserwatorPliku::Podpis ObserwatorPliku::PodpisPliku() const {
+ObserwatorPliku::Podpis ObserwatorPliku::podpisPliku() const {
     Podpis p;
     std::error_code blad;
     const auto status = std::filesystem::status(sciezka_, blad);
@@ -81,7 +81,7 @@ void ObserwatorPliku::poCiszy() {
     dopilnujObserwacji();
     // Other files in the folder change too (an editor's swap file): only a
     // change of this file counts.
-    const Podpis teraz = PodpisPliku();
+    const Podpis teraz = podpisPliku();
     const bool zmiana = zmianaWPliku_ || teraz != ostatni_;
     zmianaWPliku_ = false;
     ostatni_ = teraz;

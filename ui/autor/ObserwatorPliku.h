@@ -30,7 +30,7 @@ public:
     // How long the file must stay quiet after a change before it is
     // checked: 300 ms, or KWIZOR_ZWLOKA_SPRAWDZANIA milliseconds (the tests
     // take less).
-    static int Zwloka();
+    static int zwloka();
 
 signals:
     // The file changed, appeared or vanished, and has been quiet since.
@@ -44,7 +44,7 @@ private:
         std::filesystem::file_time_type czas{};
         friend bool operator==(const Podpis&, const Podpis&) = default;
     };
-    Podpis PodpisPliku() const;
+    Podpis podpisPliku() const;
 
     void poZmianie(bool wPliku);
     void poCiszy();

@@ -224,7 +224,7 @@ void OknoSprawdzania::rozpocznijTest() {
     test_->show();
     test_->raise();
     test_->activateWindow();
-    test_->WczytajIRozpocznij(plik_);
+    test_->wczytajIRozpocznij(plik_);
 }
 
 void OknoSprawdzania::zapiszJakoZestaw() {

@@ -15,7 +15,7 @@ KlawiszeOdpowiedzi::KlawiszeOdpowiedzi(QWidget& okno, const std::array<QAbstract
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-int KlawiszeOdpowiedzi::Numer(const QKeyEvent& zdarzenie) {
+int KlawiszeOdpowiedzi::numerKlawisza(const QKeyEvent& zdarzenie) {
     if ((zdarzenie.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return -1;
     const int numer = zdarzenie.key() - Qt::Key_1;
     return numer >= 0 && numer < 4 ? numer : -1;
@@ -31,7 +31,7 @@ bool KlawiszeOdpowiedzi::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         const auto& klawisz = static_cast<const QKeyEvent&>(*zdarzenie);
-        const int numer = Numer(klawisz);
+        const int numer = numerKlawisza(klawisz);
         if (numer < 0) return false;
         Klawisz& stan = klawisze_[static_cast<std::size_t>(numer)];
         if (zdarzenie->type() == QEvent::KeyRelease) {

@@ -33,7 +33,7 @@ private:
         ulong puszczonyO = 0;  // time stamp of its last release, 0 when unknown
     };
 
-    static int Numer(const QKeyEvent& zdarzenie);
+    static int numerKlawisza(const QKeyEvent& zdarzenie);
     bool wOknie(QObject* obiekt) const;
     void nacisniety(Klawisz& klawisz, const QKeyEvent& zdarzenie, QAbstractButton* przycisk);
 

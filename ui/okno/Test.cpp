@@ -125,27 +125,27 @@ void Test::utworzKlawisze() {
 void Test::mopen_Click() {
     if (!wybor_) {
         auto* nowy = new fOpen(this);
-        if (!plikStartowy_.isEmpty()) nowy->PokazPlik(std::exchange(plikStartowy_, QString()));
+        if (!plikStartowy_.isEmpty()) nowy->pokazPlik(std::exchange(plikStartowy_, QString()));
         wybor_ = nowy;
     }
-    const std::optional<QString> plik = wybor_->Wybierz();
+    const std::optional<QString> plik = wybor_->wybierz();
     if (!wybor_) return;  // discarded while it was shown
     // Closed rather than hidden: the next use makes it anew, from the
     // program's own folder.
     if (wybor_->wyladowany()) delete wybor_.data();
-    if (plik) WczytajIRozpocznij(*plik);
+    if (plik) wczytajIRozpocznij(*plik);
 }
 
-bool Test::OtworzPlik(const QString& sciezka) {
+bool Test::otworzPlik(const QString& sciezka) {
     // Absolute, as the chooser gives it, so the message names the same path;
     // ".." is left for the system to follow, as it does for every other
     // program given this path.
     const QString pelna = kwizor::SciezkaBezwzgledna(sciezka);
     plikStartowy_ = pelna;
-    return WczytajIRozpocznij(pelna);
+    return wczytajIRozpocznij(pelna);
 }
 
-bool Test::WczytajIRozpocznij(const QString& sciezka) {
+bool Test::wczytajIRozpocznij(const QString& sciezka) {
     const auto odmowa = [&](const kwizor::BladWczytania& blad) {
         kwizor::OknoKomunikatu okno(this, "bladWczytania", QStringLiteral("Nie można wczytać zestawu"));
         const QString nazwa = okno.sciezka(kwizor::NazwaDoPokazania(sciezka));
@@ -155,14 +155,14 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
     };
     // The table changes only once the new set is on screen; the screen is
     // put back if showing it fails halfway.
-    const kwizor::WidokTestu poprzedni = Widok();
+    const kwizor::WidokTestu poprzedni = czytajWidok();
     try {
         const std::filesystem::path plik = kwizor::SciezkaSystemu(sciezka);
         kwizor::WynikWczytania wynik = wczytaj_ ? wczytaj_(plik) : kwizor::WczytajZestaw(plik);
         if (!wynik.udane()) return odmowa(*wynik.blad);
-        kwizor::WidokTestu widok = Widok();
+        kwizor::WidokTestu widok = czytajWidok();
         kwizor::Rozpocznij(widok, wynik.pytania);
-        PokazWidok(widok);
+        pokazWidok(widok);
         Pytania = std::move(wynik.pytania);
         IloscPytan = wynik.IloscPytan;
         return true;
@@ -170,7 +170,7 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
         // Whatever was shown of the new set goes: the quiz on screen is the
         // one that was there.
         try {
-            PokazWidok(poprzedni);
+            pokazWidok(poprzedni);
         } catch (const std::bad_alloc&) {
         }
         return odmowa(kwizor::BladWczytania::BrakPamieci());
@@ -178,12 +178,12 @@ bool Test::WczytajIRozpocznij(const QString& sciezka) {
 }
 
 void Test::Odp_Click(int Index) {
-    kwizor::WidokTestu widok = Widok();
+    kwizor::WidokTestu widok = czytajWidok();
     kwizor::Odp_Click(widok, Pytania, IloscPytan, static_cast<std::int16_t>(Index));
-    PokazWidok(widok);
+    pokazWidok(widok);
 }
 
-kwizor::WidokTestu Test::Widok() const {
+kwizor::WidokTestu Test::czytajWidok() const {
     kwizor::WidokTestu widok;
     widok.Pytanko = Pytanko->text().toStdString();
     for (std::size_t k = 0; k < Odp.size(); ++k) {
@@ -195,7 +195,7 @@ kwizor::WidokTestu Test::Widok() const {
     return widok;
 }
 
-void Test::PokazWidok(const kwizor::WidokTestu& widok) {
+void Test::pokazWidok(const kwizor::WidokTestu& widok) {
     // However long a text in the set, the widgets get only as much of it as
     // anyone can read there (it is kept whole in the table).
     PytankoPrzewijane->ustawTekst(kwizor::DoPokazania(widok.Pytanko));

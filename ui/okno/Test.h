@@ -43,7 +43,7 @@ public:
     // The path is in Qt's form, a name that is not UTF-8 held as
     // NazwySystemu.h tells. Running out of memory is a failed load like any
     // other.
-    bool WczytajIRozpocznij(const QString& sciezka);
+    bool wczytajIRozpocznij(const QString& sciezka);
 
     // What loads a set: kwizor::WczytajZestaw, unless a test puts another
     // loader in its place.
@@ -53,7 +53,7 @@ public:
     // A set named when the program starts (`kwizor PLIK`): loaded exactly as
     // after OK in the chooser, and the chooser's first showing then opens on
     // its folder with it selected, whether it loaded or not.
-    bool OtworzPlik(const QString& sciezka);
+    bool otworzPlik(const QString& sciezka);
 
     // A try-out started from the author's window: closing this window then
     // closes it alone, and the program goes on.
@@ -79,9 +79,9 @@ private:
     void utworzKlawisze();
     void Form_Unload();
 
-    kwizor::WidokTestu Widok() const;
+    kwizor::WidokTestu czytajWidok() const;
     // Puts a step's result on the widgets.
-    void PokazWidok(const kwizor::WidokTestu& widok);
+    void pokazWidok(const kwizor::WidokTestu& widok);
 
     kwizor::Pytania Pytania;
     std::int16_t IloscPytan = 0;

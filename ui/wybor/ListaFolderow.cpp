@@ -56,12 +56,12 @@ void ListaFolderow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange) setIndentation(Wciecie(fontMetrics()));
 }
 
-bool ListaFolderow::DaSieCzytac(const QString& sciezka) {
+bool ListaFolderow::daSieCzytac(const QString& sciezka) {
     return kwizor::SprawdzFolder(sciezka) == kwizor::DostepDoFolderu::Jest;
 }
 
 bool ListaFolderow::ustawSciezke(const QString& sciezka) {
-    if (!DaSieCzytac(sciezka)) return false;
+    if (!daSieCzytac(sciezka)) return false;
     // Never QFileInfo, which cannot hold a name that is not UTF-8; and "..",
     // where there is one, as the system follows it, through links.
     const QString nowa = kwizor::RozwiazanyFolder(sciezka);
@@ -95,7 +95,7 @@ void ListaFolderow::otworz(QTreeWidgetItem* folder) {
         odswiez();
         return;
     }
-    emit Odmowa(cel, powod);
+    emit odmowa(cel, powod);
 }
 
 void ListaFolderow::zbuduj(const QString& sciezka) {

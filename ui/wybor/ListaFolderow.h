@@ -41,12 +41,12 @@ public:
     bool odswiez();
 
     // Whether a folder can be listed and entered.
-    static bool DaSieCzytac(const QString& sciezka);
+    static bool daSieCzytac(const QString& sciezka);
 
 signals:
     void Change();
     // A folder the user opened cannot be entered; the list stays as it was.
-    void Odmowa(const QString& folder, kwizor::DostepDoFolderu powod);
+    void odmowa(const QString& folder, kwizor::DostepDoFolderu powod);
 
 protected:
     void changeEvent(QEvent* e) override;

@@ -88,7 +88,7 @@ fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* p
 
     connect(Drive1, &ListaDyskow::Change, this, &fOpen::Drive1_Change);
     connect(Dir1, &ListaFolderow::Change, this, &fOpen::Dir1_Change);
-    connect(Dir1, &ListaFolderow::Odmowa, this, &fOpen::Dir1_Odmowa);
+    connect(Dir1, &ListaFolderow::odmowa, this, &fOpen::Dir1_Odmowa);
     connect(File1, &QListWidget::itemSelectionChanged, this, &fOpen::wlaczOK);
     connect(Command1, &QPushButton::clicked, this, &fOpen::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &fOpen::Command2_Click);
@@ -135,7 +135,7 @@ void fOpen::Form_Load() {
     if (Dir1->sciezka().isEmpty()) Dir1->ustawSciezke(QDir::rootPath());
 }
 
-void fOpen::PokazPlik(const QString& sciezka) {
+void fOpen::pokazPlik(const QString& sciezka) {
     // The folder the system finds the file in: after a link, ".." is not
     // the folder the link lies in.
     const QString pelna = kwizor::SciezkaBezwzgledna(sciezka);
@@ -176,7 +176,7 @@ void fOpen::Drive1_Change() {
         const QSignalBlocker cicho(Drive1);
         Drive1->ustawDysk(Dir1->sciezka());
     }
-    if (!ListaFolderow::DaSieCzytac(Dir1->sciezka())) Dir1->odswiez();
+    if (!ListaFolderow::daSieCzytac(Dir1->sciezka())) Dir1->odswiez();
 }
 
 void fOpen::Dir1_Change() {
@@ -195,7 +195,7 @@ void fOpen::wlaczOK() {
     Command1->setEnabled(!File1->nazwaPliku().isEmpty());
 }
 
-std::optional<QString> fOpen::Wybierz() {
+std::optional<QString> fOpen::wybierz() {
     exec();
     return wybranyPlik();
 }

@@ -17,7 +17,7 @@ class ListaFolderow;
 class ListaPlikow;
 
 // The question set chooser: a folder list, a drive list, a file list of
-// "*.tst" files, OK and Anuluj. It never opens a file itself: Wybierz()
+// "*.tst" files, OK and Anuluj. It never opens a file itself: wybierz()
 // shows it and returns the chosen file's path, or nothing.
 //
 // The tag holds the answer as text: "1" after OK, "0" after Anuluj, Esc or a
@@ -41,14 +41,14 @@ public:
     // Shows the chooser modally. After OK: the chosen file's full path (in
     // Qt's form, a name that is not UTF-8 held as NazwySystemu.h tells);
     // after Anuluj, Esc or a close: nothing.
-    std::optional<QString> Wybierz();
+    std::optional<QString> wybierz();
 
     // The chosen file's path after the last showing, as Wybierz returns it.
     std::optional<QString> wybranyPlik() const;
 
     // Moves to the folder of `sciezka` and selects its file there, if the
     // list holds it (names as NazwySystemu.h holds them). A folder that cannot be shown changes nothing.
-    void PokazPlik(const QString& sciezka);
+    void pokazPlik(const QString& sciezka);
 
     // True once the window has been closed other than by OK or Anuluj; it is
     // then to be discarded and made anew at the next use.
