@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     std::printf("ponowne wejście do folderu: %.0f ms\n", ponowne);
     std::printf("  w tym: czytanie folderu %.0f ms, sortowanie kluczami %.0f ms (reszta: wypełnienie list)\n", czytanie,
                 sortowanie);
-    std::printf("dawniej: QDir::entryList %.0f ms + sortowanie porównaniami %.0f ms = %.0f ms (bez wypełnienia listy)\n",
-                dawniejLista, dawniejSort, dawniejLista + dawniejSort);
+    std::printf(
+        "dawniej: QDir::entryList %.0f ms + sortowanie porównaniami %.0f ms = %.0f ms (bez wypełnienia listy)\n",
+        dawniejLista, dawniejSort, dawniejLista + dawniejSort);
     return 0;
 }

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     const kwizor::WynikWczytania w = kwizor::WczytajZestaw(plik);
     const long po = SzczytKB();
     const double wzrost = static_cast<double>(po - przed) * 1024;
-    std::printf("%s: %d pytań, plik %.1f MB, pamięć przed %ld KB, szczyt %ld KB, wzrost %.1f MB = %.2f× rozmiaru pliku\n",
-                plik.filename().c_str(), w.IloscPytan, rozmiar / 1e6, przed, po, wzrost / 1e6, wzrost / rozmiar);
+    std::printf(
+        "%s: %d pytań, plik %.1f MB, pamięć przed %ld KB, szczyt %ld KB, wzrost %.1f MB = %.2f× rozmiaru pliku\n",
+        plik.filename().c_str(), w.IloscPytan, rozmiar / 1e6, przed, po, wzrost / 1e6, wzrost / rozmiar);
     return w.udane() ? 0 : 1;
 }

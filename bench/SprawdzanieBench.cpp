@@ -33,7 +33,8 @@ namespace {
 
 void Wypisz(const char* co, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
-    std::printf("%-44s najkrócej %7.1f ms, mediana %7.1f ms (%zu razy)\n", co, ms.front(), ms[ms.size() / 2], ms.size());
+    std::printf("%-44s najkrócej %7.1f ms, mediana %7.1f ms (%zu razy)\n", co, ms.front(), ms[ms.size() / 2],
+                ms.size());
 }
 
 }  // namespace

@@ -103,26 +103,39 @@ int main(int argc, char** argv) {
 
     for (const Zestaw& z : zestawy) {
         const auto bajty = static_cast<std::int64_t>(z.dane.size());
-        benchmark::RegisterBenchmark(("odczyt/" + z.nazwa).c_str(), [&z, bajty](benchmark::State& s) {
-            for (auto _ : s) benchmark::DoNotOptimize(CzytajBajty(z.plik, false));
-            s.SetBytesProcessed(s.iterations() * bajty);
-        })->Unit(benchmark::kMicrosecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("odczyt_nowe_strony/" + z.nazwa).c_str(), [&z, bajty](benchmark::State& s) {
-            for (auto _ : s) benchmark::DoNotOptimize(CzytajBajty(z.plik, true));
-            s.SetBytesProcessed(s.iterations() * bajty);
-        })->Unit(benchmark::kMicrosecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("wczytanie/" + z.nazwa).c_str(), [&z, bajty](benchmark::State& s) {
-            for (auto _ : s) {
-                auto w = kwizor::WczytajZestaw(z.plik);
-                if (!w.udane()) s.SkipWithError("zestaw odrzucony");
-                benchmark::DoNotOptimize(w);
-            }
-            s.SetBytesProcessed(s.iterations() * bajty);
-        })->Unit(benchmark::kMicrosecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("z_pamieci/" + z.nazwa).c_str(), [&z, bajty](benchmark::State& s) {
-            for (auto _ : s) benchmark::DoNotOptimize(kwizor::WczytajZestawZDanych(z.dane));
-            s.SetBytesProcessed(s.iterations() * bajty);
-        })->Unit(benchmark::kMicrosecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("odczyt/" + z.nazwa).c_str(),
+                                     [&z, bajty](benchmark::State& s) {
+                                         for (auto _ : s) benchmark::DoNotOptimize(CzytajBajty(z.plik, false));
+                                         s.SetBytesProcessed(s.iterations() * bajty);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("odczyt_nowe_strony/" + z.nazwa).c_str(),
+                                     [&z, bajty](benchmark::State& s) {
+                                         for (auto _ : s) benchmark::DoNotOptimize(CzytajBajty(z.plik, true));
+                                         s.SetBytesProcessed(s.iterations() * bajty);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("wczytanie/" + z.nazwa).c_str(),
+                                     [&z, bajty](benchmark::State& s) {
+                                         for (auto _ : s) {
+                                             auto w = kwizor::WczytajZestaw(z.plik);
+                                             if (!w.udane()) s.SkipWithError("zestaw odrzucony");
+                                             benchmark::DoNotOptimize(w);
+                                         }
+                                         s.SetBytesProcessed(s.iterations() * bajty);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("z_pamieci/" + z.nazwa).c_str(),
+                                     [&z, bajty](benchmark::State& s) {
+                                         for (auto _ : s)
+                                             benchmark::DoNotOptimize(kwizor::WczytajZestawZDanych(z.dane));
+                                         s.SetBytesProcessed(s.iterations() * bajty);
+                                     })
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
     }
 
     // Repeated and interleaved by default, so that both sides of a ratio see
@@ -138,8 +151,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&raport);
     benchmark::Shutdown();
 
-    std::printf("\n%-20s %10s %12s %14s %14s %9s %12s %12s\n", "zestaw", "rozmiar", "odczyt [us]",
-                "odczyt nowe", "wczytanie [us]", "MB/s", "/ odczyt", "/ nowe str.");
+    std::printf("\n%-20s %10s %12s %14s %14s %9s %12s %12s\n", "zestaw", "rozmiar", "odczyt [us]", "odczyt nowe",
+                "wczytanie [us]", "MB/s", "/ odczyt", "/ nowe str.");
     for (const Zestaw& z : zestawy) {
         const auto o = raport.mediany.find("odczyt/" + z.nazwa);
         const auto on = raport.mediany.find("odczyt_nowe_strony/" + z.nazwa);

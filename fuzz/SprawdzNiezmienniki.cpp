@@ -27,9 +27,9 @@ std::string nazwaWejscia = "(dane z pamięci)";
     __builtin_trap();
 }
 
-#define WYMAGAJ(warunek)                                 \
-    do {                                                 \
-        if (!(warunek)) Naruszenie(#warunek, __LINE__);  \
+#define WYMAGAJ(warunek)                                \
+    do {                                                \
+        if (!(warunek)) Naruszenie(#warunek, __LINE__); \
     } while (0)
 
 // Texts reach the window as UTF-8, so whatever the file held they must be
@@ -165,8 +165,7 @@ void SprawdzTabele(const WynikWczytania& w, std::string_view dane) {
 }
 
 bool PokazujePytanie(const WidokTestu& v, const Pytanie& p) {
-    return v.Pytanko == p.Tresc && v.Odp[0] == p.Odp1 && v.Odp[1] == p.Odp2 && v.Odp[2] == p.Odp3 &&
-           v.Odp[3] == p.Odp4;
+    return v.Pytanko == p.Tresc && v.Odp[0] == p.Odp1 && v.Odp[1] == p.Odp2 && v.Odp[2] == p.Odp3 && v.Odp[3] == p.Odp4;
 }
 
 bool Wszystkie(const WidokTestu& v, bool wlaczone) {
@@ -261,8 +260,7 @@ void SprawdzNiezmienniki(const std::uint8_t* dane, std::size_t rozmiar) {
     }
     const WynikWczytania w = WczytajZestawZDanych(bajty);
     if (bajty.starts_with("\xEF\xBB\xBF")) WYMAGAJ(w.kodowanie == Kodowanie::Utf8);
-    if (bajty.starts_with("\xFF\xFE"))
-        WYMAGAJ(w.kodowanie == Kodowanie::Utf16LE || w.kodowanie == Kodowanie::Utf32LE);
+    if (bajty.starts_with("\xFF\xFE")) WYMAGAJ(w.kodowanie == Kodowanie::Utf16LE || w.kodowanie == Kodowanie::Utf32LE);
     if (bajty.starts_with("\xFE\xFF")) WYMAGAJ(w.kodowanie == Kodowanie::Utf16BE);
     SprawdzOstrzezenia(w, bajty);
     if (!w.udane()) {

@@ -27,7 +27,7 @@ struct Opcje {
     std::vector<GrupaArkuszy> arkusze;  // for ZArkusza
     bool pomijajZleWiersze = false;     // --pomin-zle-wiersze
     bool nadpisz = false;               // --nadpisz
-    std::string blad;  // for ZleWywolanie: what was wrong, in Polish
+    std::string blad;                   // for ZleWywolanie: what was wrong, in Polish
 };
 
 // Reads the command line (UTF-8, the program's name first). "--" ends the

@@ -21,7 +21,7 @@ struct Tekst {
 }  // namespace
 
 void PiszPodgladPytan(std::ostream& wyjscie, std::string_view plik, const kwizor::WynikWczytania& wynik,
-           const std::vector<kwizor::Ostrzezenie>& ostrzezenia) {
+                      const std::vector<kwizor::Ostrzezenie>& ostrzezenia) {
     // Under each question its own warnings; the rest at the end.
     std::vector<std::vector<const kwizor::Ostrzezenie*>> pod(static_cast<std::size_t>(wynik.IloscPytan) + 1);
     std::vector<const kwizor::Ostrzezenie*> reszta;

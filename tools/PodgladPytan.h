@@ -15,6 +15,6 @@ namespace kwizor {
 // a terminal. Written out question by question, so that the memory it takes
 // beyond the table follows the largest question, not the whole set.
 void PiszPodgladPytan(std::ostream& wyjscie, std::string_view plik, const kwizor::WynikWczytania& wynik,
-           const std::vector<kwizor::Ostrzezenie>& ostrzezenia);
+                      const std::vector<kwizor::Ostrzezenie>& ostrzezenia);
 
 }  // namespace kwizor

@@ -92,8 +92,7 @@ void PiszRaportJson(std::ostream& wyjscie, std::string_view plik, const kwizor::
     for (int i = 1; i <= wynik.IloscPytan; ++i) {
         const kwizor::Pytanie p = wynik.pytania[static_cast<std::size_t>(i)];
         j << (i > 1 ? ",{\"Tresc\":" : "{\"Tresc\":") << p.Tresc << ",\"Odp1\":" << p.Odp1 << ",\"Odp2\":" << p.Odp2
-          << ",\"Odp3\":" << p.Odp3 << ",\"Odp4\":" << p.Odp4 << ",\"Poprawna\":" << ordered_json(p.Poprawna)
-          << "}";
+          << ",\"Odp3\":" << p.Odp3 << ",\"Odp4\":" << p.Odp4 << ",\"Poprawna\":" << ordered_json(p.Poprawna) << "}";
     }
 
     ordered_json pominieto = nullptr;

@@ -65,8 +65,7 @@ bool Zamien(std::string_view arkusz, const std::string& cel, const Opcje& opcje,
 
     BajtyPliku bajty = CzytajBajtyPliku(SciezkaArgumentu(arkusz));
     if (bajty.blad) return nieZapisano(WidocznyOpisBledu(*bajty.blad, arkusz));
-    WynikZapisuArkusza w =
-        ZapiszArkuszJakoZestaw(bajty.dane, sciezka, {opcje.pomijajZleWiersze, opcje.nadpisz, {}});
+    WynikZapisuArkusza w = ZapiszArkuszJakoZestaw(bajty.dane, sciezka, {opcje.pomijajZleWiersze, opcje.nadpisz, {}});
     bajty = {};
 
     if (w.zamiana.arkusz) wyjscie << nazwa << ": " << OpisArkuszaSlowami(*w.zamiana.arkusz) << ".\n";

@@ -18,22 +18,15 @@ int main(int argc, char** argv) {
     const std::vector<std::string> argumenty = ArgumentyUtf8(argc, argv);
     const Opcje opcje = CzytajOpcje(argumenty);
     switch (opcje.akcja) {
-    case Opcje::Akcja::Pomoc:
-        std::cout << Uzycie;
-        return std::cout.flush() ? 0 : 2;
-    case Opcje::Akcja::Wersja:
-        std::cout << Wersja();
-        return std::cout.flush() ? 0 : 2;
-    case Opcje::Akcja::ZleWywolanie:
-        std::cerr << "kwizor-check: " << opcje.blad << "\n" << Uzycie;
-        return 2;
+    case Opcje::Akcja::Pomoc: std::cout << Uzycie; return std::cout.flush() ? 0 : 2;
+    case Opcje::Akcja::Wersja: std::cout << Wersja(); return std::cout.flush() ? 0 : 2;
+    case Opcje::Akcja::ZleWywolanie: std::cerr << "kwizor-check: " << opcje.blad << "\n" << Uzycie; return 2;
     case Opcje::Akcja::ZArkusza: {
         const int kod = ZamienArkusze(opcje, std::cout, std::cerr);
         std::cout.flush();
         return std::cout ? kod : 2;
     }
-    case Opcje::Akcja::Sprawdz:
-        break;
+    case Opcje::Akcja::Sprawdz: break;
     }
 
     int kod = 0;

@@ -21,19 +21,20 @@ namespace {
 
 const QCommandLineOption OpcjaPomocy({QStringLiteral("h"), QStringLiteral("help")},
                                      QStringLiteral("Wyświetla tę pomoc i kończy działanie."));
-const QCommandLineOption OpcjaSprawdzania({QStringLiteral("s"), QStringLiteral("sprawdz")},
-                                          QStringLiteral("Otwiera okno sprawdzania zestawu dla autora: co program\n"
-                                                         "                 wczyta z pliku, ostrzeżenia i pytania tak, jak zobaczy je\n"
-                                                         "                 uczeń; okno sprawdza plik znowu po każdym zapisie."));
+const QCommandLineOption OpcjaSprawdzania(
+    {QStringLiteral("s"), QStringLiteral("sprawdz")},
+    QStringLiteral("Otwiera okno sprawdzania zestawu dla autora: co program\n"
+                   "                 wczyta z pliku, ostrzeżenia i pytania tak, jak zobaczy je\n"
+                   "                 uczeń; okno sprawdza plik znowu po każdym zapisie."));
 const QCommandLineOption OpcjaWersji({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Wyświetla wersję programu i kończy działanie."));
 
 // The window options that QApplication takes from the command line itself.
 QList<QCommandLineOption> OpcjeQt() {
     QList<QCommandLineOption> opcje;
-    for (const char* nazwa : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                              "qwindowicon", "qwindowtitle", "display", "geometry", "style", "stylesheet",
-                              "session", "qmljsdebugger"}) {
+    for (const char* nazwa :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+          "display", "geometry", "style", "stylesheet", "session", "qmljsdebugger"}) {
         QCommandLineOption opcja(QString::fromLatin1(nazwa), QString(), QStringLiteral("wartość"));
         opcja.setFlags(QCommandLineOption::HiddenFromHelp);
         opcje << opcja;
@@ -122,9 +123,10 @@ Polecenie CzytajWierszPolecen(const QStringList& argumenty) {
     if (!parser.parse(argumenty.isEmpty() ? QStringList{QStringLiteral("kwizor")} : argumenty)) {
         polecenie.rodzaj = Polecenie::Rodzaj::Blad;
         const QStringList nieznane = parser.unknownOptionNames();
-        polecenie.blad = nieznane.isEmpty() ? QStringLiteral("brak wartości opcji.")
-                                            : QStringLiteral("nieznana opcja %1.")
-                                                  .arg(WCudzyslowie(JakNapisano(nieznane.first(), argumenty)));
+        polecenie.blad =
+            nieznane.isEmpty()
+                ? QStringLiteral("brak wartości opcji.")
+                : QStringLiteral("nieznana opcja %1.").arg(WCudzyslowie(JakNapisano(nieznane.first(), argumenty)));
         return polecenie;
     }
     if (parser.isSet(OpcjaPomocy)) {
@@ -143,35 +145,32 @@ Polecenie CzytajWierszPolecen(const QStringList& argumenty) {
 
 QString TekstPomocy() {
     return QStringLiteral(
-        "Użycie: kwizor [opcje] [plik]\n"
-        "       kwizor --sprawdz [plik]\n"
-        "Kwizor: test wiedzy z zestawów pytań (pliki .tst).\n"
-        "\n"
-        "Opcje:\n"
-        "  -s, --sprawdz  %3\n"
-        "  -h, --help     %1\n"
-        "  -v, --version  %2\n"
-        "\n"
-        "Argumenty:\n"
-        "  plik           Zestaw pytań, który program wczyta zaraz po starcie,\n"
-        "                 tak jak po wybraniu go w oknie „Wybierz zestaw pytań”;\n"
-        "                 z --sprawdz: plik, który okno sprawdzi.\n")
+               "Użycie: kwizor [opcje] [plik]\n"
+               "       kwizor --sprawdz [plik]\n"
+               "Kwizor: test wiedzy z zestawów pytań (pliki .tst).\n"
+               "\n"
+               "Opcje:\n"
+               "  -s, --sprawdz  %3\n"
+               "  -h, --help     %1\n"
+               "  -v, --version  %2\n"
+               "\n"
+               "Argumenty:\n"
+               "  plik           Zestaw pytań, który program wczyta zaraz po starcie,\n"
+               "                 tak jak po wybraniu go w oknie „Wybierz zestaw pytań”;\n"
+               "                 z --sprawdz: plik, który okno sprawdzi.\n")
         .arg(OpcjaPomocy.description(), OpcjaWersji.description(), OpcjaSprawdzania.description());
 }
 
 std::optional<int> WykonajBezOkien(const Polecenie& polecenie) {
     switch (polecenie.rodzaj) {
-    case Polecenie::Rodzaj::Pomoc:
-        Wypisz(stdout, TekstPomocy());
-        return 0;
+    case Polecenie::Rodzaj::Pomoc: Wypisz(stdout, TekstPomocy()); return 0;
     case Polecenie::Rodzaj::Wersja:
         Wypisz(stdout, QStringLiteral("Kwizor, wersja %1\n").arg(QStringLiteral(KWIZOR_WERSJA)));
         return 0;
     case Polecenie::Rodzaj::Blad:
         Wypisz(stderr, QStringLiteral("kwizor: %1\n\n").arg(DoTerminala(polecenie.blad)) + TekstPomocy());
         return 2;
-    case Polecenie::Rodzaj::Uruchom:
-        break;
+    case Polecenie::Rodzaj::Uruchom: break;
     }
     if (!polecenie.pominiete.isEmpty()) {
         QStringList nazwy;

@@ -12,10 +12,10 @@ namespace kwizor {
 struct Polecenie {
     enum class Rodzaj { Uruchom, Pomoc, Wersja, Blad };
     Rodzaj rodzaj = Rodzaj::Uruchom;
-    bool sprawdzanie = false; // --sprawdz: the author's window for the file, not the quiz
-    QString plik;             // the set to load at start, empty for none
-    QStringList pominiete;    // further files, not loaded
-    QString blad;             // for Blad: what is wrong, in Polish
+    bool sprawdzanie = false;  // --sprawdz: the author's window for the file, not the quiz
+    QString plik;              // the set to load at start, empty for none
+    QStringList pominiete;     // further files, not loaded
+    QString blad;              // for Blad: what is wrong, in Polish
 };
 
 // The program's arguments as text, the program's name first, file names that

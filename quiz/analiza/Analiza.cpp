@@ -46,8 +46,8 @@ std::vector<Ostrzezenie> Analiza::wykonaj() && {
     // says where its first question breaks off.
     const bool brakPytan = wynik_.blad && wynik_.blad->rodzaj == RodzajBledu::BrakPytan;
     if (const auto& p = wynik_.pominieto; p && !brakPytan) {
-        const std::string opis = ZPoprawka(OpisPominiecia(*p, p->tekst, FormaPominiecia::WOstrzezeniu),
-                                           PoprawkaPominiecia(p->powod));
+        const std::string opis =
+            ZPoprawka(OpisPominiecia(*p, p->tekst, FormaPominiecia::WOstrzezeniu), PoprawkaPominiecia(p->powod));
         dodaj(RodzajOstrzezenia::KoniecWczytywania, p->miejsce, p->pytanie, [&] { return opis; });
     }
     // The one of each kind that stands for the rest is the one still
@@ -164,9 +164,10 @@ void Analiza::czytajPytania() {
     if (2 * wierszeZCalymiPytaniami_ > wierszeZPozycjami_) {
         for (const auto& [offset, numer] : przesuniecia_)
             dodaj(PytanieWSrodkuWiersza, offset, numer, [] {
-                return std::string("to pytanie zaczyna się w środku wiersza, a pozostałe na początku: w pytaniu "
-                                   "przed nim brakuje jednej części (np. odpowiedzi) albo jest jedna za dużo, "
-                                   "więc uczeń widzi dalsze pytania pomieszane z odpowiedziami");
+                return std::string(
+                    "to pytanie zaczyna się w środku wiersza, a pozostałe na początku: w pytaniu "
+                    "przed nim brakuje jednej części (np. odpowiedzi) albo jest jedna za dużo, "
+                    "więc uczeń widzi dalsze pytania pomieszane z odpowiedziami");
             });
     }
 }

@@ -109,13 +109,13 @@ private:
     Kodowanie k_ = Kodowanie::Windows1250;
     bool poprawne_ = true;
     MiejscaWPliku miejsca_;
-    std::vector<std::size_t> pytania_;  // where each question starts
+    std::vector<std::size_t> pytania_;      // where each question starts
     std::vector<int> wierszeBezPrzecinka_;  // lines split by semicolons or tabs instead
 
     std::vector<Ostrzezenie> w_;
     std::size_t koniecPustych_ = SIZE_MAX;  // where the last blank line ended
     int pusteWSerii_ = 0;
-    std::size_t seriaPustych_ = SIZE_MAX;   // its warning, while it is listed
+    std::size_t seriaPustych_ = SIZE_MAX;  // its warning, while it is listed
     std::array<int, IleRodzajow> ile_{};
 
     std::unordered_multimap<std::string_view, std::pair<int, Odpowiedzi>> tresci_;

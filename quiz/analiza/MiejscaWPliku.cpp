@@ -12,8 +12,7 @@ MiejscaWPliku::MiejscaWPliku(std::string_view dane, std::size_t start, Kodowanie
     start = std::min(start, d_.size());
     wiersze_.push_back(start);
     for (std::size_t i = start; i < d_.size(); ++i) {
-        if (d_[i] == '\n' || (d_[i] == '\r' && !(i + 1 < d_.size() && d_[i + 1] == '\n')))
-            wiersze_.push_back(i + 1);
+        if (d_[i] == '\n' || (d_[i] == '\r' && !(i + 1 < d_.size() && d_[i + 1] == '\n'))) wiersze_.push_back(i + 1);
     }
     stan_ = {start, 1};
 }
@@ -30,8 +29,8 @@ void MiejscaWPliku::dolicz(std::size_t offset) const {
         const std::size_t koniecWiersza = ostatni ? d_.size() : wiersze_[wierszStanu_ + 1];
         std::size_t nastepny = stan_.offset + Krok;
         if (k_ == Kodowanie::Utf8) {
-            for (int i = 0; i < 3 && nastepny < koniecWiersza &&
-                            JestDalszymBajtemUtf8(static_cast<unsigned char>(d_[nastepny]));
+            for (int i = 0;
+                 i < 3 && nastepny < koniecWiersza && JestDalszymBajtemUtf8(static_cast<unsigned char>(d_[nastepny]));
                  ++i)
                 ++nastepny;
         }

@@ -82,8 +82,8 @@ void Analiza::sprawdzKodowanie() {
     std::string jest;
     DopiszJakoUtf8(jest, slowo, Kodowanie::Windows1250, true);
     const bool iso = inne->kodowanie == PodobneKodowanie::Iso88592;
-    dodaj(iso ? RodzajOstrzezenia::KodowanieIso88592 : RodzajOstrzezenia::KodowanieCp852, offset,
-          pytanieW(offset), [&] {
+    dodaj(iso ? RodzajOstrzezenia::KodowanieIso88592 : RodzajOstrzezenia::KodowanieCp852, offset, pytanieW(offset),
+          [&] {
               return std::string("plik wygląda na zapisany w ") + (iso ? "ISO-8859-2" : "kodowaniu DOS (CP852)") +
                      ", a program czyta go jako Windows-1250: uczeń widzi „" + jest + "”, a miało być zapewne „" +
                      JakoInneKodowanie(slowo, inne->kodowanie) + "”";

@@ -12,8 +12,7 @@ namespace {
 // How many non-empty answers of `a` are also answers of `b`.
 int WspolneOdpowiedzi(const Odpowiedzi& a, const Odpowiedzi& b) {
     int n = 0;
-    for (const std::string_view x : a)
-        n += !x.empty() && std::find(b.begin(), b.end(), x) != b.end();
+    for (const std::string_view x : a) n += !x.empty() && std::find(b.begin(), b.end(), x) != b.end();
     return n;
 }
 
@@ -61,8 +60,7 @@ void Analiza::sprawdzPozycje(const Pozycja& p, int numer) {
     if (d_[p.poczatek] != '"') {
         if (const std::size_t i = p.tekst.find("\"\""); i != std::string_view::npos)
             dodaj(PodwojnyCudzyslow, p.poczatek + i, numer, [&] {
-                return "podwójny cudzysłów w pozycji bez cudzysłowu zostaje jak jest: uczeń widzi " +
-                       cytat(p.tekst);
+                return "podwójny cudzysłów w pozycji bez cudzysłowu zostaje jak jest: uczeń widzi " + cytat(p.tekst);
             });
         return;
     }
@@ -128,8 +126,8 @@ void Analiza::sprawdzPytanie(const std::array<Pozycja, Pola>& p, int numer, int 
         for (int i = 1; i < j; ++i) {
             if (BezOdstepow(p[i].tekst) != a) continue;
             dodaj(TakieSameOdpowiedzi, p[j].poczatek, numer, [&] {
-                return "odpowiedzi " + std::to_string(i) + " i " + std::to_string(j) + " są takie same (" +
-                       cytat(a) + "): dwa przyciski mają ten sam napis";
+                return "odpowiedzi " + std::to_string(i) + " i " + std::to_string(j) + " są takie same (" + cytat(a) +
+                       "): dwa przyciski mają ten sam napis";
             });
             break;
         }

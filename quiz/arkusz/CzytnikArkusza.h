@@ -9,10 +9,10 @@ namespace kwizor::arkusz {
 
 // One cell as it stands in the file.
 struct Komorka {
-    std::string_view surowa;        // without its enclosing quotes; "" still doubled
+    std::string_view surowa;         // without its enclosing quotes; "" still doubled
     std::string_view poCudzyslowie;  // what stands after the closing quote (a slip; no spreadsheet writes it)
-    bool wCudzyslowie = false;      // the cell starts with a quote
-    bool niezamknieta = false;      // ... that never closes: the cell runs to the end of the file
+    bool wCudzyslowie = false;       // the cell starts with a quote
+    bool niezamknieta = false;       // ... that never closes: the cell runs to the end of the file
 
     bool pusta() const { return surowa.empty() && poCudzyslowie.empty(); }
     // The cell's text: "" made one quote, what followed the closing quote appended.

@@ -62,8 +62,7 @@ bool MaNaglowek(std::string_view tekst, char separator) {
         const std::string szosta = maSzosta ? komorki[5].tekst() : std::string();
         if (pierwszy) {
             pierwszy = false;
-            if (!maSzosta || szosta.find_first_not_of(" \t") == std::string::npos || JestLiczba(szosta))
-                return false;
+            if (!maSzosta || szosta.find_first_not_of(" \t") == std::string::npos || JestLiczba(szosta)) return false;
         } else if (maSzosta && JestLiczba(szosta)) {
             return true;
         }

@@ -17,7 +17,9 @@ struct TekstPliku {
     std::string_view plik;     // the file's text after its byte order mark, as written
     std::string przekodowany;  // that of a UTF-16 or UTF-32 file, as UTF-8
 
-    bool szesnastobitowy() const { return kodowanie.kodowanie != Kodowanie::Windows1250 && kodowanie.kodowanie != Kodowanie::Utf8; }
+    bool szesnastobitowy() const {
+        return kodowanie.kodowanie != Kodowanie::Windows1250 && kodowanie.kodowanie != Kodowanie::Utf8;
+    }
     std::string_view tekst() const { return szesnastobitowy() ? std::string_view(przekodowany) : plik; }
 };
 TekstPliku TekstDoCzytania(std::string_view dane);

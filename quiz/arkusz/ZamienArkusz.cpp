@@ -101,8 +101,7 @@ WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
         w.blad = BladZamiany::NieArkusz;
         return w;
     }
-    if (!plik.kodowanie.poprawneUtf8)
-        w.zmiany.push_back({0, 0, RodzajZmiany::NiepoprawneUtf8});
+    if (!plik.kodowanie.poprawneUtf8) w.zmiany.push_back({0, 0, RodzajZmiany::NiepoprawneUtf8});
 
     arkusz::CzytnikArkusza cz(tekst, w.arkusz->separator);
     arkusz::PisarzZestawu pisarz;
@@ -132,8 +131,7 @@ WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
             const Komorka& komorka = komorki[static_cast<std::size_t>(k)];
             ZmianyKomorki z;
             pozycje[static_cast<std::size_t>(k)] = DoZestawu(komorka.tekst(), z);
-            if (komorka.niezamknieta)
-                w.zmiany.push_back({r, k + 1, RodzajZmiany::NiezamknietaKomorka});
+            if (komorka.niezamknieta) w.zmiany.push_back({r, k + 1, RodzajZmiany::NiezamknietaKomorka});
             if (!komorka.poCudzyslowie.empty())
                 w.zmiany.push_back(
                     ZTekstem(r, k + 1, RodzajZmiany::TekstPoCudzyslowie, std::string(komorka.poCudzyslowie)));

@@ -15,14 +15,12 @@ BladZapisu Blad(std::error_code ec) { return {BladZapisu::Rodzaj::Inny, ec}; }
 
 BladZapisu Istnieje() { return {BladZapisu::Rodzaj::Istnieje, {}}; }
 
-std::error_code Errno() {
-    return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
-}
+std::error_code Errno() { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); }
 
 // A name beside the file that no other writer picks.
 fs::path NazwaTymczasowa(const fs::path& sciezka) {
-    unsigned long long los = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    unsigned long long los =
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     try {
         los ^= static_cast<unsigned long long>(std::random_device{}()) << 20;
     } catch (const std::exception&) {

@@ -38,10 +38,9 @@ std::string OpisPominiecia(const Pominiecie& p, std::string_view tekst, FormaPom
         return "Pytanie nr " + numer + " i dalsze nie zostaną wczytane: numer poprawnej odpowiedzi " + Cytat(tekst) +
                " (" + OpisMiejsca(p.miejsce) + ") jest spoza zakresu " + std::string(ZakresLiczby) + ".";
     case PowodPominiecia::LimitPytan:
-        if (wOstrzezeniu)
-            return std::string(NajwyzejPytan) + ", więc ani to pytanie, ani dalsze nie zostaną wczytane";
-        return "Pytanie nr " + numer + " (od " + OpisMiejscaOd(p.miejsce) + ") i dalsze nie zostaną wczytane: " +
-               std::string(NajwyzejPytan) + ".";
+        if (wOstrzezeniu) return std::string(NajwyzejPytan) + ", więc ani to pytanie, ani dalsze nie zostaną wczytane";
+        return "Pytanie nr " + numer + " (od " + OpisMiejscaOd(p.miejsce) +
+               ") i dalsze nie zostaną wczytane: " + std::string(NajwyzejPytan) + ".";
     }
     return {};
 }
@@ -52,8 +51,7 @@ std::string OpisPowodu(PowodPominiecia powod) {
         return "niepełne pytanie: plik kończy się przed numerem poprawnej odpowiedzi";
     case PowodPominiecia::LiczbaPozaZakresem:
         return "numer poprawnej odpowiedzi spoza zakresu " + std::string(ZakresLiczby);
-    case PowodPominiecia::LimitPytan:
-        return std::string(NajwyzejPytan);
+    case PowodPominiecia::LimitPytan: return std::string(NajwyzejPytan);
     }
     return {};
 }
@@ -73,23 +71,17 @@ std::string_view NazwaKodowaniaWTekscie(Kodowanie k) {
 std::string OpisBledu(const BladWczytania& b, std::string_view plik) {
     const std::string nazwa = Cytat(plik);
     switch (b.rodzaj) {
-    case RodzajBledu::BrakPliku:
-        return "Nie można otworzyć pliku " + nazwa + ": plik nie istnieje.";
-    case RodzajBledu::BrakDostepu:
-        return "Nie można otworzyć pliku " + nazwa + ": brak uprawnień do odczytu.";
+    case RodzajBledu::BrakPliku: return "Nie można otworzyć pliku " + nazwa + ": plik nie istnieje.";
+    case RodzajBledu::BrakDostepu: return "Nie można otworzyć pliku " + nazwa + ": brak uprawnień do odczytu.";
     case RodzajBledu::NieJestPlikiem:
-        return "Nie można wczytać " + nazwa +
-               ": to nie jest zwykły plik (lecz folder, urządzenie albo potok).";
-    case RodzajBledu::BladOdczytu:
-        return "Nie można odczytać pliku " + nazwa + ".";
-    case RodzajBledu::ZaDlugaSciezka:
-        return "Nie można otworzyć pliku " + nazwa + ": ścieżka jest za długa.";
+        return "Nie można wczytać " + nazwa + ": to nie jest zwykły plik (lecz folder, urządzenie albo potok).";
+    case RodzajBledu::BladOdczytu: return "Nie można odczytać pliku " + nazwa + ".";
+    case RodzajBledu::ZaDlugaSciezka: return "Nie można otworzyć pliku " + nazwa + ": ścieżka jest za długa.";
     case RodzajBledu::PetlaDowiazan:
         return "Nie można otworzyć pliku " + nazwa + ": dowiązania symboliczne tworzą pętlę.";
     case RodzajBledu::BrakPamieci:
         return "Nie można wczytać pliku " + nazwa + ": za mało pamięci, żeby wczytać ten zestaw.";
-    case RodzajBledu::ZaDuzy:
-        return "Plik " + nazwa + " jest za duży na zestaw pytań (ponad 512 MB).";
+    case RodzajBledu::ZaDuzy: return "Plik " + nazwa + " jest za duży na zestaw pytań (ponad 512 MB).";
     case RodzajBledu::BrakPytan: {
         // The first question's number did not fit: the loader keeps its
         // text, and the question is whole.
@@ -106,8 +98,8 @@ std::string OpisBledu(const BladWczytania& b, std::string_view plik) {
         return s;
     }
     case RodzajBledu::PoprawnaPozaZakresem:
-        return "W pliku " + nazwa + " pytanie nr " + std::to_string(b.pytanie) + " (" +
-               OpisMiejsca(b.miejsce) + ") ma numer poprawnej odpowiedzi " + Cytat(b.tekst) +
+        return "W pliku " + nazwa + " pytanie nr " + std::to_string(b.pytanie) + " (" + OpisMiejsca(b.miejsce) +
+               ") ma numer poprawnej odpowiedzi " + Cytat(b.tekst) +
                ", a musi to być 1, 2, 3 albo 4. Numer 0 albo 5–255 program wczytuje, ale w takim pytaniu "
                "żaden przycisk nie daje punktu.";
     }

@@ -66,8 +66,8 @@ public:
     // Slot i, for i below size().
     Pytanie operator[](std::size_t i) const {
         const std::uint32_t* g = granice_ + 5 * i;
-        return {tekst(g[0], g[1]), tekst(g[1], g[2]), tekst(g[2], g[3]), tekst(g[3], g[4]), tekst(g[4], g[5]),
-                poprawne_[i]};
+        return {tekst(g[0], g[1]), tekst(g[1], g[2]), tekst(g[2], g[3]),
+                tekst(g[3], g[4]), tekst(g[4], g[5]), poprawne_[i]};
     }
 
     friend bool operator==(const Pytania& a, const Pytania& b);

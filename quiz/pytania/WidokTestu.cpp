@@ -15,13 +15,9 @@ double JakoLiczba(const std::string& tekst) {
     return wynik.ec == std::errc{} && std::isfinite(wartosc) ? wartosc : 0;
 }
 
-std::string JakoTekst(double liczba) {
-    return std::to_string(static_cast<long long>(std::llround(liczba)));
-}
+std::string JakoTekst(double liczba) { return std::to_string(static_cast<long long>(std::llround(liczba))); }
 
-bool WTabeli(const Pytania& pytania, double n) {
-    return n >= 1 && n < static_cast<double>(pytania.size());
-}
+bool WTabeli(const Pytania& pytania, double n) { return n >= 1 && n < static_cast<double>(pytania.size()); }
 
 }  // namespace
 

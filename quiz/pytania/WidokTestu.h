@@ -12,9 +12,9 @@ namespace kwizor {
 // have no variable of their own: these texts are their only store, and every
 // step reads them back as numbers.
 struct WidokTestu {
-    std::string Pytanko;                      // the question text
-    std::array<std::string, 4> Odp;           // captions of answer buttons 0..3
-    std::array<bool, 4> Wlaczona{};           // answer buttons enabled
+    std::string Pytanko;             // the question text
+    std::array<std::string, 4> Odp;  // captions of answer buttons 0..3
+    std::array<bool, 4> Wlaczona{};  // answer buttons enabled
     std::string NumerPytania = "1";
     std::string Punkty = "0";
 

@@ -21,7 +21,8 @@ ZdaniaPodsumowania Zdania(std::string_view plik, const kwizor::WynikWczytania& w
         z.dalsze.push_back(WidocznyOpisBledu(*wynik.blad, plik));
         return z;
     }
-    s += LiczbaPytan(wynik.IloscPytan) + ", kodowanie " + std::string(kwizor::NazwaKodowaniaWTekscie(wynik.kodowanie)) + ".";
+    s += LiczbaPytan(wynik.IloscPytan) + ", kodowanie " + std::string(kwizor::NazwaKodowaniaWTekscie(wynik.kodowanie)) +
+         ".";
 
     std::string bezOdpowiedzi;
     for (int i = 1; i <= wynik.IloscPytan; ++i) {

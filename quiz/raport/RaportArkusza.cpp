@@ -18,8 +18,8 @@ std::string Cudzyslowy(const Zmiana& z) {
 }
 
 std::string PodzialyWierszy(int n) {
-    const std::string ile = n == 1 ? "podział wiersza na spację"
-                                   : Liczebnik(n, "podział", "podziały", "podziałów") + " wiersza na spacje";
+    const std::string ile =
+        n == 1 ? "podział wiersza na spację" : Liczebnik(n, "podział", "podziały", "podziałów") + " wiersza na spacje";
     return "zamieniono " + ile + " (w zestawie koniec wiersza kończy tekst)";
 }
 
@@ -58,8 +58,9 @@ std::string MiejsceWArkuszu(int wiersz, int kolumna) {
     if (wiersz == 0) return "cały plik";
     std::string s = "wiersz " + std::to_string(wiersz);
     if (kolumna <= 0) return s;
-    static constexpr std::array<std::string_view, 6> Kolumny = {
-        "pytanie", "odpowiedź 1", "odpowiedź 2", "odpowiedź 3", "odpowiedź 4", "numer poprawnej odpowiedzi"};
+    static constexpr std::array<std::string_view, 6> Kolumny = {"pytanie",     "odpowiedź 1",
+                                                                "odpowiedź 2", "odpowiedź 3",
+                                                                "odpowiedź 4", "numer poprawnej odpowiedzi"};
     s += ", kolumna ";
     if (kolumna <= 26) {
         s += static_cast<char>('A' + kolumna - 1);
@@ -76,8 +77,7 @@ std::string MiejsceWArkuszu(int wiersz, int kolumna) {
 
 std::string OpisZmiany(const Zmiana& z) {
     switch (z.rodzaj) {
-    case RodzajZmiany::NiepoprawneUtf8:
-        return "bajty, które nie są poprawnym UTF-8, zamieniono na znak �";
+    case RodzajZmiany::NiepoprawneUtf8: return "bajty, które nie są poprawnym UTF-8, zamieniono na znak �";
     case RodzajZmiany::PusteWiersze:
         if (z.doWiersza <= z.wiersz) return "pominięto pusty wiersz";
         return "pominięto puste wiersze od " + std::to_string(z.wiersz) + " do " + std::to_string(z.doWiersza);
@@ -88,10 +88,8 @@ std::string OpisZmiany(const Zmiana& z) {
                "cała reszta pliku trafiła do tej komórki";
     case RodzajZmiany::TekstPoCudzyslowie:
         return "tekst po cudzysłowie zamykającym komórkę, " + Cytat(z.tekst) + ", dołączono do niej";
-    case RodzajZmiany::Cudzyslowy:
-        return Cudzyslowy(z);
-    case RodzajZmiany::PodzialyWierszy:
-        return PodzialyWierszy(z.ile);
+    case RodzajZmiany::Cudzyslowy: return Cudzyslowy(z);
+    case RodzajZmiany::PodzialyWierszy: return PodzialyWierszy(z.ile);
     case RodzajZmiany::ZnakPozaCp1250:
         return "znaku " + Cytat(z.tekst) + " nie ma w Windows-1250, więc zestaw zapisano w UTF-8 ze znacznikiem BOM";
     case RodzajZmiany::PrzypadkoweUtf8:
@@ -133,10 +131,8 @@ std::string OpisBleduZamiany(const WynikZamiany& w) {
     case BladZamiany::NieArkusz:
         return "To nie wygląda na arkusz zapisany jako tekst: żaden wiersz nie ma choćby czterech komórek "
                "rozdzielonych średnikami, tabulatorami ani przecinkami.";
-    case BladZamiany::ZleWiersze:
-        return ZleWiersze(w.zleWiersze);
-    case BladZamiany::BrakPytan:
-        return "W arkuszu nie ma ani jednego pytania, czyli wiersza z sześcioma komórkami.";
+    case BladZamiany::ZleWiersze: return ZleWiersze(w.zleWiersze);
+    case BladZamiany::BrakPytan: return "W arkuszu nie ma ani jednego pytania, czyli wiersza z sześcioma komórkami.";
     }
     return {};
 }
@@ -144,8 +140,7 @@ std::string OpisBleduZamiany(const WynikZamiany& w) {
 std::string OpisBleduZapisu(const BladZapisu& b) {
     if (b.rodzaj == BladZapisu::Rodzaj::Istnieje) return "taki plik już istnieje";
     const std::error_condition w = b.kod.default_error_condition();
-    if (w == std::errc::no_such_file_or_directory || w == std::errc::not_a_directory)
-        return "nie ma takiego folderu";
+    if (w == std::errc::no_such_file_or_directory || w == std::errc::not_a_directory) return "nie ma takiego folderu";
     if (w == std::errc::permission_denied || w == std::errc::operation_not_permitted)
         return "brak uprawnień do zapisu w tym miejscu";
     if (w == std::errc::no_space_on_device || w == std::errc::file_too_large) return "brak miejsca na dysku";

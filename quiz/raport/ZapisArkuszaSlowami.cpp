@@ -30,13 +30,12 @@ std::string DlaczegoNieZapisano(const WynikZapisuArkusza& w, std::string_view ce
 
 std::string ZapisanoZestaw(const WynikZapisuArkusza& w, std::string_view cel) {
     return "zapisano " + Liczebnik(w.zamiana.pytania, "pytanie", "pytania", "pytań") + " do " + WidocznyCytat(cel) +
-           " (kodowanie " +
-           (w.zamiana.kodowanie == Kodowanie::Utf8 ? "UTF-8 ze znacznikiem BOM" : "Windows-1250") + ").";
+           " (kodowanie " + (w.zamiana.kodowanie == Kodowanie::Utf8 ? "UTF-8 ze znacznikiem BOM" : "Windows-1250") +
+           ").";
 }
 
 std::string JuzZapisanoDoCelu(std::string_view cel, std::string_view arkusz) {
-    return "Do " + WidocznyCytat(cel) + " zapisano już w tym wywołaniu zestaw z arkusza " + WidocznyCytat(arkusz) +
-           ".";
+    return "Do " + WidocznyCytat(cel) + " zapisano już w tym wywołaniu zestaw z arkusza " + WidocznyCytat(arkusz) + ".";
 }
 
 std::string CelNieJestFolderem(std::string_view cel, std::string_view pierwszy, std::string_view drugi, bool wiecej) {

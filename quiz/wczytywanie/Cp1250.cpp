@@ -61,9 +61,7 @@ constexpr std::array<Cp1250WUtf8, 128> Cp1250Utf8 = [] {
 // there three, and every byte from 0xA0 up two.
 constexpr unsigned char Maska4 = 0xEC, Litery4 = 0x8C;  // 8C..8F, 9C..9F
 constexpr unsigned char Maska2 = 0xEF, Litery2 = 0x8A;  // 8A, 9A
-constexpr bool DwubajtowyWsrodTypograficznych(unsigned b) {
-    return (b & Maska4) == Litery4 || (b & Maska2) == Litery2;
-}
+constexpr bool DwubajtowyWsrodTypograficznych(unsigned b) { return (b & Maska4) == Litery4 || (b & Maska2) == Litery2; }
 static_assert([] {
     for (unsigned b = 0x80; b < 0xA0; ++b)
         if ((Cp1250Utf8[b - 0x80].dlugosc == 2) != DwubajtowyWsrodTypograficznych(b)) return false;
@@ -207,7 +205,7 @@ std::size_t ZapiszCp1250JakoUtf8(const unsigned char* p, const unsigned char* ko
             if (ascii == 16) continue;
         } else
 #endif
-        if (std::endian::native == std::endian::little && koniec - p >= 8) {
+            if (std::endian::native == std::endian::little && koniec - p >= 8) {
             // The same with eight bytes, for the end of a text (the lowest
             // byte of the word is the first in memory).
             std::uint64_t slowo;

@@ -14,16 +14,13 @@ RodzajBledu RodzajZKodu(DWORD kod) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
-    case ERROR_BAD_NETPATH:
-        return RodzajBledu::BrakPliku;
+    case ERROR_BAD_NETPATH: return RodzajBledu::BrakPliku;
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return RodzajBledu::BrakDostepu;
+    case ERROR_LOCK_VIOLATION: return RodzajBledu::BrakDostepu;
     case ERROR_PIPE_BUSY:  // a named pipe whose one end is taken
         return RodzajBledu::NieJestPlikiem;
-    default:
-        return RodzajBledu::BladOdczytu;
+    default: return RodzajBledu::BladOdczytu;
     }
 }
 
@@ -52,9 +49,9 @@ std::optional<RodzajBledu> PlikWindows::otworz(const std::filesystem::path& scie
     if (NazwaUrzadzenia(sciezka)) return RodzajBledu::NieJestPlikiem;
     // Backup semantics let a folder open too, so that it is named a folder
     // rather than a file one may not read. Others may keep writing the file.
-    const HANDLE h = ::CreateFileW(sciezka.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN,
-                                   nullptr);
+    const HANDLE h =
+        ::CreateFileW(sciezka.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) return RodzajZKodu(::GetLastError());
     uchwyt_ = h;
     if (::GetFileType(h) != FILE_TYPE_DISK) return RodzajBledu::NieJestPlikiem;

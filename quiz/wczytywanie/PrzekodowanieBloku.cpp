@@ -64,7 +64,8 @@ bool Dekoduj(SuroweDane& s, RozpoznaneKodowanie& kod) {
         std::size_t reszta = s.poczatek + przeczytane;
         // The writing runs sixteen bytes at a step, so it stays that far
         // behind the reading.
-        const std::size_t potrzebne = start + n + PrzyrostWUtf8({d + reszta, dlugosc}, Kodowanie::Windows1250, true) + 16;
+        const std::size_t potrzebne =
+            start + n + PrzyrostWUtf8({d + reszta, dlugosc}, Kodowanie::Windows1250, true) + 16;
         if (reszta < potrzebne) {
             if (!s.blok.zmien(potrzebne + dlugosc + DopelnienieBloku)) return false;
             d = s.blok.dane();

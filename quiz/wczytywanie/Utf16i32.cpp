@@ -43,8 +43,9 @@ char* ZUtf16(const unsigned char* p, std::size_t n, bool wielki, char* cel) {
 char* ZUtf32(const unsigned char* p, std::size_t n, bool wielki, char* cel) {
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4) {
-        const char32_t z = wielki ? (char32_t{p[i]} << 24 | char32_t{p[i + 1]} << 16 | char32_t{p[i + 2]} << 8 | p[i + 3])
-                                  : (char32_t{p[i + 3]} << 24 | char32_t{p[i + 2]} << 16 | char32_t{p[i + 1]} << 8 | p[i]);
+        const char32_t z = wielki
+                               ? (char32_t{p[i]} << 24 | char32_t{p[i + 1]} << 16 | char32_t{p[i + 2]} << 8 | p[i + 3])
+                               : (char32_t{p[i + 3]} << 24 | char32_t{p[i + 2]} << 16 | char32_t{p[i + 1]} << 8 | p[i]);
         cel = ZapiszZnak(z > 0x10FFFF || Surogat(z) ? Zastepczy : z, cel);
     }
     if (i < n) cel = ZapiszZnak(Zastepczy, cel);

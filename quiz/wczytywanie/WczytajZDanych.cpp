@@ -135,8 +135,7 @@ private:
             if (poczatek == dane_.size()) break;
             const int numer = ilosc + 1;
             if (ilosc == MaksIloscPytan) {
-                wynik_.pominieto =
-                    Pominiecie{PowodPominiecia::LimitPytan, numer, miejscePytania.miejsce(poczatek), {}};
+                wynik_.pominieto = Pominiecie{PowodPominiecia::LimitPytan, numer, miejscePytania.miejsce(poczatek), {}};
                 break;
             }
             int konce = 0;

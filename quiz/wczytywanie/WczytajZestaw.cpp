@@ -86,8 +86,7 @@ using PlikDoOdczytu = PlikWindows;
 #else
 
 RodzajBledu RodzajZKodu(const std::error_code& kod) {
-    if (kod == std::errc::no_such_file_or_directory || kod == std::errc::not_a_directory)
-        return RodzajBledu::BrakPliku;
+    if (kod == std::errc::no_such_file_or_directory || kod == std::errc::not_a_directory) return RodzajBledu::BrakPliku;
     if (kod == std::errc::permission_denied) return RodzajBledu::BrakDostepu;
     if (kod == std::errc::filename_too_long) return RodzajBledu::ZaDlugaSciezka;
     if (kod == std::errc::too_many_symbolic_link_levels) return RodzajBledu::PetlaDowiazan;

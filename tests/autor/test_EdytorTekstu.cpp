@@ -93,12 +93,13 @@ void TestEdytoraTekstu::pulpit(const QTemporaryDir& dom, const QString& domyslny
     qputenv("XDG_DATA_DIRS", dom.filePath(QStringLiteral("dane")).toUtf8());
     qputenv("XDG_CONFIG_HOME", dom.filePath(QStringLiteral("konfiguracja")).toUtf8());
     qputenv("XDG_CONFIG_DIRS", dom.filePath(QStringLiteral("konfiguracja")).toUtf8());
-    for (const char* zmienna : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+    for (const char* zmienna :
+         {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
         qunsetenv(zmienna);
 }
 
 void TestEdytoraTekstu::nigdyKwizor_data() {
-    QTest::addColumn<QString>("domyslny");   // the desktop's default for text/plain
+    QTest::addColumn<QString>("domyslny");       // the desktop's default for text/plain
     QTest::addColumn<QStringList>("kolejnosc");  // the programs it lists for text/plain
     QTest::addColumn<QStringList>("polecenie");  // program and arguments; empty: no editor
 
@@ -107,12 +108,12 @@ void TestEdytoraTekstu::nigdyKwizor_data() {
                                      << edytor;
     QTest::newRow("domyslny_kwizor") << "org.example.Kwizor.desktop"
                                      << QStringList{"org.example.Kwizor.desktop", "edytor.desktop"} << edytor;
-    QTest::newRow("domyslne_sprawdzanie") << "org.example.KwizorSprawdzanie.desktop"
-                                          << QStringList{"org.example.KwizorSprawdzanie.desktop", "edytor.desktop"}
-                                          << edytor;
+    QTest::newRow("domyslne_sprawdzanie")
+        << "org.example.KwizorSprawdzanie.desktop"
+        << QStringList{"org.example.KwizorSprawdzanie.desktop", "edytor.desktop"} << edytor;
     // An entry of another name that starts Kwizor is Kwizor as well.
-    QTest::newRow("kwizor_pod_inna_nazwa") << "przebrany.desktop"
-                                           << QStringList{"przebrany.desktop", "edytor.desktop"} << edytor;
+    QTest::newRow("kwizor_pod_inna_nazwa")
+        << "przebrany.desktop" << QStringList{"przebrany.desktop", "edytor.desktop"} << edytor;
     QTest::newRow("ukryty_i_zepsuty") << "ukryty.desktop"
                                       << QStringList{"ukryty.desktop", "zepsuty.desktop", "edytor.desktop"} << edytor;
     QTest::newRow("podfolder") << "zestaw-edytor.desktop" << QStringList{"zestaw-edytor.desktop"}

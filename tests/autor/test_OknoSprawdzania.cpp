@@ -54,14 +54,16 @@ void ZapiszPrzezZmianeNazwy(const QString& sciezka, const QByteArray& dane) {
                             std::filesystem::path(sciezka.toStdU16String()));
 }
 
-const QByteArray Dobry = "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n"
-                         "\"Ile nóg ma pająk?\",\"6\",\"8\",\"10\",\"4\",2\r\n"
-                         "\"Najdłuższa rzeka, która płynie przez Polskę:\",\"Odra\",\"Warta\",\"Wisła\",\"Bug\",3\r\n";
+const QByteArray Dobry =
+    "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n"
+    "\"Ile nóg ma pająk?\",\"6\",\"8\",\"10\",\"4\",2\r\n"
+    "\"Najdłuższa rzeka, która płynie przez Polskę:\",\"Odra\",\"Warta\",\"Wisła\",\"Bug\",3\r\n";
 // The same with a blank line between questions 1 and 2.
-const QByteArray ZPustymWierszem = "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n"
-                                   "\r\n"
-                                   "\"Ile nóg ma pająk?\",\"6\",\"8\",\"10\",\"4\",2\r\n"
-                                   "\"Najdłuższa rzeka, która płynie przez Polskę:\",\"Odra\",\"Warta\",\"Wisła\",\"Bug\",3\r\n";
+const QByteArray ZPustymWierszem =
+    "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n"
+    "\r\n"
+    "\"Ile nóg ma pająk?\",\"6\",\"8\",\"10\",\"4\",2\r\n"
+    "\"Najdłuższa rzeka, która płynie przez Polskę:\",\"Odra\",\"Warta\",\"Wisła\",\"Bug\",3\r\n";
 
 QTreeWidget* Ostrzezenia(const OknoSprawdzania& o) { return o.findChild<QTreeWidget*>(QStringLiteral("ostrzezenia")); }
 QTreeView* ListaPytan(const OknoSprawdzania& o) { return o.findChild<QTreeView*>(QStringLiteral("pytania")); }
@@ -93,9 +95,7 @@ Sprawdzenie RdzenOPliku(const QString& sciezka) {
     return SprawdzZestaw(CzytajBajtyPliku(std::filesystem::path(sciezka.toStdU16String())));
 }
 
-QString TekstDostepny(const QModelIndex& indeks) {
-    return indeks.data(Qt::AccessibleTextRole).toString();
-}
+QString TekstDostepny(const QModelIndex& indeks) { return indeks.data(Qt::AccessibleTextRole).toString(); }
 
 }  // namespace
 
@@ -137,16 +137,19 @@ private:
 };
 
 void TestOknaSprawdzania::podsumowanie_data() {
-    QTest::addColumn<QByteArray>("dane");      // the file; null: no file at all
+    QTest::addColumn<QByteArray>("dane");  // the file; null: no file at all
     QTest::addColumn<bool>("odrzucony");
-    QTest::addColumn<QString>("zawiera");       // a part of what the window says, beyond the core's sentences
+    QTest::addColumn<QString>("zawiera");  // a part of what the window says, beyond the core's sentences
 
     QTest::newRow("dobry") << Dobry << false << "3 pytania, kodowanie ";
     QTest::newRow("bez_punktu") << QByteArray("\"P\",\"a\",\"b\",\"c\",\"d\",0\r\n\"Q\",\"a\",\"b\",\"c\",\"d\",7\r\n")
                                 << false << "nr 1 (numer 0), nr 2 (numer 7)";
-    QTest::newRow("urwany") << QByteArray(Dobry + "\"Urwane\",\"a\",\"b\"\r\n") << false << "Pytanie nr 4 (od wiersza 4";
-    QTest::newRow("bez_pytan") << QByteArray("\"Tylko\",\"pół\",\"pytania\"\r\n") << true << "ani jednego pełnego pytania";
-    QTest::newRow("poza_zakresem") << QByteArray("\"P\",\"a\",\"b\",\"c\",\"d\",300\r\n") << true << "wiersz 1, kolumna 21";
+    QTest::newRow("urwany") << QByteArray(Dobry + "\"Urwane\",\"a\",\"b\"\r\n") << false
+                            << "Pytanie nr 4 (od wiersza 4";
+    QTest::newRow("bez_pytan") << QByteArray("\"Tylko\",\"pół\",\"pytania\"\r\n") << true
+                               << "ani jednego pełnego pytania";
+    QTest::newRow("poza_zakresem") << QByteArray("\"P\",\"a\",\"b\",\"c\",\"d\",300\r\n") << true
+                                   << "wiersz 1, kolumna 21";
     QTest::newRow("sredniki") << QByteArray("Pytanie;a;b;c;d;1\r\nDrugie;a;b;c;d;2\r\n") << true
                               << "zamień arkusz na zestaw przyciskiem „Zapisz jako zestaw…”";
     QTest::newRow("brak_pliku") << QByteArray() << true << "Okno czeka na plik";
@@ -174,10 +177,12 @@ void TestOknaSprawdzania::podsumowanie() {
     QCOMPARE(okno.findChild<QWidget*>(QStringLiteral("podsumowanie"))->isVisible(), !odrzucony);
     QVERIFY2(widoczny.contains(QString::fromStdString(zdania.glowne).mid(1)), qPrintable(widoczny));
     for (const std::string& z : zdania.dalsze)
-        QVERIFY2(widoczny.contains(QString::fromStdString(z)), qPrintable(widoczny + " ≠ " + QString::fromStdString(z)));
+        QVERIFY2(widoczny.contains(QString::fromStdString(z)),
+                 qPrintable(widoczny + " ≠ " + QString::fromStdString(z)));
     QVERIFY2(widoczny.contains(zawiera), qPrintable(widoczny));
     if (odrzucony) {
-        QVERIFY(widoczny.contains(QString::fromStdString(OpisBledu(*rdzen.wynik.blad, QDir::toNativeSeparators(sciezka).toStdString()))));
+        QVERIFY(widoczny.contains(
+            QString::fromStdString(OpisBledu(*rdzen.wynik.blad, QDir::toNativeSeparators(sciezka).toStdString()))));
         QVERIFY(widoczny.startsWith(QStringLiteral("Program odrzuci ten zestaw.")));
     }
     // A refused set cannot be tried out; a missing one is not opened in an editor either.
@@ -190,7 +195,8 @@ void TestOknaSprawdzania::ostrzezeniaJakWRdzeniu() {
     // and words, and a selected warning brings its question into view.
     QByteArray dane;
     for (int i = 1; i <= 40; ++i)
-        dane += QStringLiteral("\"Pytanie numer %1 o stolicach i rzekach\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n")
+        dane += QStringLiteral(
+                    "\"Pytanie numer %1 o stolicach i rzekach\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n")
                     .arg(i)
                     .toUtf8();
     dane += "\"Pytanie z pustą odpowiedzią\",\"\",\"b\",\"b\",\"d\",x\r\n\r\n";
@@ -374,8 +380,9 @@ void TestOknaSprawdzania::klawiaturaICzytnik() {
     QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(ListaPytan(okno));
     QVERIFY(dostep);
     QCOMPARE(dostep->text(QAccessible::Name), QStringLiteral("Pytania tak, jak zobaczy je uczeń"));
-    for (const auto& [nazwa, tekst] : {std::pair{"edytor", "&Otwórz w edytorze"}, std::pair{"rozpocznij", "&Rozpocznij test"},
-                                       std::pair{"inny", "&Sprawdź inny plik…"}})
+    for (const auto& [nazwa, tekst] :
+         {std::pair{"edytor", "&Otwórz w edytorze"}, std::pair{"rozpocznij", "&Rozpocznij test"},
+          std::pair{"inny", "&Sprawdź inny plik…"}})
         QCOMPARE(okno.findChild<QPushButton*>(QString::fromLatin1(nazwa))->text(), QString::fromUtf8(tekst));
     // Alt+Z goes to the warnings, Alt+P to the questions.
     QTest::keyClick(&okno, Qt::Key_P, Qt::AltModifier);
@@ -444,10 +451,11 @@ void TestOknaSprawdzania::innyPlik() {
 void TestOknaSprawdzania::zArkusza() {
     // A Polish Excel's CSV: semicolons, a header row, a quote written twice
     // inside a cell, a short row.
-    const QByteArray dane = "Pytanie;Odpowiedź 1;Odpowiedź 2;Odpowiedź 3;Odpowiedź 4;Poprawna\r\n"
-                            "Stolica Polski to:;Kraków;Warszawa;Gdańsk;Poznań;2\r\n"
-                            "\"Kto napisał \"\"Pana Tadeusza\"\"?\";Mickiewicz;Słowacki;Prus;Sienkiewicz;1\r\n"
-                            "Krótki wiersz;a;b\r\n";
+    const QByteArray dane =
+        "Pytanie;Odpowiedź 1;Odpowiedź 2;Odpowiedź 3;Odpowiedź 4;Poprawna\r\n"
+        "Stolica Polski to:;Kraków;Warszawa;Gdańsk;Poznań;2\r\n"
+        "\"Kto napisał \"\"Pana Tadeusza\"\"?\";Mickiewicz;Słowacki;Prus;Sienkiewicz;1\r\n"
+        "Krótki wiersz;a;b\r\n";
     const QString arkusz = plik(QStringLiteral("z arkusza.csv"));
     const QString cel = plik(QStringLiteral("z arkusza.tst"));
     Zapisz(arkusz, dane);

@@ -41,8 +41,8 @@ protected:
     void SetUp() override {
         if (const std::string powod = LimitPamieci::Niemozliwy(); !powod.empty()) GTEST_SKIP() << powod;
         const std::string dane = Plik();
-        std::ofstream(katalog_.sciezka() / "euro.tst", std::ios::binary).write(dane.data(),
-                                                                                 static_cast<std::streamsize>(dane.size()));
+        std::ofstream(katalog_.sciezka() / "euro.tst", std::ios::binary)
+            .write(dane.data(), static_cast<std::streamsize>(dane.size()));
         tekst_ = 3 * (Rozmiar - 65536) + 65536;
     }
 

@@ -11,9 +11,7 @@
 using namespace kwizor;
 
 // The fixture files of these tests.
-inline QString Dane(const QString& nazwa) {
-    return QDir(QStringLiteral(KWIZOR_DANE)).filePath(nazwa);
-}
+inline QString Dane(const QString& nazwa) { return QDir(QStringLiteral(KWIZOR_DANE)).filePath(nazwa); }
 
 // Every window test starts with the program's own name, version and icon.
 inline void UstawAplikacjeTestu() {

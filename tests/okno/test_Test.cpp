@@ -96,10 +96,18 @@ private slots:
         QTest::addColumn<QString>("pozycja");
         QTest::addColumn<QString>("tytul");
         QTest::addColumn<QKeySequence>("skrot");
-        QTest::newRow("mopen") << "program" << "Program" << "mopen" << QStringLiteral("Wybierz zestaw pytań")
+        QTest::newRow("mopen") << "program"
+                               << "Program"
+                               << "mopen" << QStringLiteral("Wybierz zestaw pytań")
                                << QKeySequence(Qt::CTRL | Qt::Key_O);
-        QTest::newRow("koniec") << "program" << "Program" << "koniec" << "Koniec" << QKeySequence(Qt::Key_F12);
-        QTest::newRow("autor") << "pomoc" << "Pomoc" << "autor" << "O programie" << QKeySequence(Qt::CTRL | Qt::Key_A);
+        QTest::newRow("koniec") << "program"
+                                << "Program"
+                                << "koniec"
+                                << "Koniec" << QKeySequence(Qt::Key_F12);
+        QTest::newRow("autor") << "pomoc"
+                               << "Pomoc"
+                               << "autor"
+                               << "O programie" << QKeySequence(Qt::CTRL | Qt::Key_A);
     }
 
     void menu() {
@@ -173,7 +181,8 @@ private slots:
         QTest::newRow("klikniecia_dobre") << QList<int>{1, 3, 0} << int(Sposob::Klikniecie) << numery << "3";
         QTest::newRow("klikniecia_zle") << QList<int>{0, 0, 3} << int(Sposob::Klikniecie) << numery << "0";
         QTest::newRow("klawisze_mieszane") << QList<int>{1, 2, 0} << int(Sposob::Klawisz) << numery << "2";
-        QTest::newRow("klawiatura_numeryczna") << QList<int>{1, 3, 2} << int(Sposob::KlawiszNumeryczny) << numery << "2";
+        QTest::newRow("klawiatura_numeryczna")
+            << QList<int>{1, 3, 2} << int(Sposob::KlawiszNumeryczny) << numery << "2";
     }
 
     void rozgrywka() {
@@ -192,9 +201,13 @@ private slots:
             Odpowiedz(okno, odpowiedzi[i], static_cast<Sposob>(sposob));
             QCOMPARE(okno.findChild<QLabel*>(QStringLiteral("NumerPytania"))->text(), numery[i]);
         }
-        const QStringList koniec{QStringLiteral("pytanie=Która litera jest samogłoską?"), "numer=3",
-                                 "punkty=" + punkty, QStringLiteral("odp0=a wył."), QStringLiteral("odp1=b wył."),
-                                 QStringLiteral("odp2=c wył."), QStringLiteral("odp3=d wył.")};
+        const QStringList koniec{QStringLiteral("pytanie=Która litera jest samogłoską?"),
+                                 "numer=3",
+                                 "punkty=" + punkty,
+                                 QStringLiteral("odp0=a wył."),
+                                 QStringLiteral("odp1=b wył."),
+                                 QStringLiteral("odp2=c wył."),
+                                 QStringLiteral("odp3=d wył.")};
         QCOMPARE(Stan(okno), koniec);
         // Finished: nothing answers any more.
         for (int k = 0; k < 4; ++k) Odpowiedz(okno, k, static_cast<Sposob>(sposob));
@@ -223,8 +236,7 @@ private slots:
         QTest::addColumn<QList<KlawiszSystemu>>("zdarzenia");
         QTest::addColumn<bool>("numeryczna");
         QTest::addColumn<QString>("numer");
-        const QList<Z> paryX11{{N, 1000}, {P, 1500}, {N, 1500}, {P, 1533}, {N, 1533},
-                               {P, 1566}, {N, 1566}, {P, 1580}};
+        const QList<Z> paryX11{{N, 1000}, {P, 1500}, {N, 1500}, {P, 1533}, {N, 1533}, {P, 1566}, {N, 1566}, {P, 1580}};
         QTest::newRow("x11_pary_z_jednym_czasem") << paryX11 << false << "2";
         QTest::newRow("x11_pary_numeryczna") << paryX11 << true << "2";
         QTest::newRow("same_nacisniecia_bez_znacznika")
@@ -233,8 +245,7 @@ private slots:
             << QList<Z>{{N, 1000}, {P, 1500, true}, {N, 1500, true}, {P, 1533, true}, {N, 1533, true}, {P, 1580}}
             << false << "2";
         // Two quick presses of one's own are two answers.
-        QTest::newRow("dwa_nacisniecia")
-            << QList<Z>{{N, 1000}, {P, 1090}, {N, 1140}, {P, 1230}} << false << "3";
+        QTest::newRow("dwa_nacisniecia") << QList<Z>{{N, 1000}, {P, 1090}, {N, 1140}, {P, 1230}} << false << "3";
     }
 
     void klawiszPrzytrzymanyJakWSystemie() {
@@ -362,13 +373,14 @@ private slots:
         else
             QVERIFY2(tekst.contains(QStringLiteral("…")) &&
                          tekst.contains(QDir::toNativeSeparators(QStringLiteral("/")) + QFileInfo(plik).fileName() +
-                                       QStringLiteral("”")),
+                                        QStringLiteral("”")),
                      qPrintable(tekst));
         QVERIFY(!tekst.contains(QChar(0x200B)));
         QCOMPARE(widoczny, tekst);
         QVERIFY(calyTekst);
-        QVERIFY2(pudelko.contains(pole), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(pole.x()).arg(pole.y())
-                                                        .arg(pole.width()).arg(pole.height())));
+        QVERIFY2(pudelko.contains(pole),
+                 qPrintable(
+                     QStringLiteral("%1,%2 %3x%4").arg(pole.x()).arg(pole.y()).arg(pole.width()).arg(pole.height())));
     }
 
     // Once the About box or a load failure's message has closed, the keyboard
@@ -454,7 +466,6 @@ private slots:
         QVERIFY(KonczyProgram([&] { QTest::keyClick(&okno, Qt::Key_F12); }));
         QVERIFY(wybor.isNull());
     }
-
 };
 
 QTEST_MAIN(TestOknaGlownego)

@@ -29,7 +29,8 @@ private slots:
         okno.show();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         QVERIFY(okno.wczytajIRozpocznij(Dane("dlugie.tst")));
-        QTRY_VERIFY(okno.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"))->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(
+            okno.findChild<QScrollArea*>(QStringLiteral("PytankoPrzewijane"))->verticalScrollBar()->isVisible());
         Przycisk(okno, 0)->setFocus();
         for (int k = 1; k < 4; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -58,8 +59,7 @@ private slots:
             {"Odp2", QStringLiteral("Poznań")},
             {"Odp3", "Warszawa"},
         };
-        for (const auto& [nazwa, tekst] : oczekiwane)
-            QCOMPARE(NazwaDostepna(okno.findChild<QWidget*>(nazwa)), tekst);
+        for (const auto& [nazwa, tekst] : oczekiwane) QCOMPARE(NazwaDostepna(okno.findChild<QWidget*>(nazwa)), tekst);
     }
 
     // Answers and questions are shown letter for letter: "&" is no mnemonic
@@ -252,8 +252,8 @@ private slots:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(okno.wczytajIRozpocznij(sciezka));
-        const QString pokazany = wPytaniu ? okno.findChild<QLabel*>(QStringLiteral("Pytanko"))->text()
-                                          : Przycisk(okno, 0)->tekst();
+        const QString pokazany =
+            wPytaniu ? okno.findChild<QLabel*>(QStringLiteral("Pytanko"))->text() : Przycisk(okno, 0)->tekst();
         QVERIFY(pokazany.size() <= kwizor::NajwiecejZnakowNaEkranie + 1);
         QVERIFY(pokazany.endsWith(QChar(0x2026)));
         QVERIFY(QString::fromUtf8(dlugi).startsWith(pokazany.chopped(1)));
@@ -297,8 +297,8 @@ private slots:
                                         << QStringLiteral("ą").repeated(N) + wielokropek;
         // A character beyond 16 bits is two UTF-16 units: never cut in half.
         const QString ryba = QString::fromUcs4(U"\U0001F41F");
-        QTest::newRow("para_zastepcza_na_granicy") << (QByteArray(N - 1, 'a') + ryba.toUtf8().repeated(3))
-                                                   << QString(N - 1, 'a') + wielokropek;
+        QTest::newRow("para_zastepcza_na_granicy")
+            << (QByteArray(N - 1, 'a') + ryba.toUtf8().repeated(3)) << QString(N - 1, 'a') + wielokropek;
         QTest::newRow("dwa_megabajty") << QByteArray(2 * 1024 * 1024, 'x') << QString(N, 'x') + wielokropek;
         // Broken UTF-8 right at the byte limit does not reach what is shown.
         QTest::newRow("urwana_sekwencja_za_granica")

@@ -80,11 +80,16 @@ private slots:
         bool widoczne = false;
         OknoModalne<> zamknij([&](QWidget* w) {
             widoczne = w == &okno && w->isVisible();
-            if (sposob == "Enter") QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
-            else if (sposob == "Return") QTest::keyClick(w, Qt::Key_Return);
-            else if (sposob == "Esc") QTest::keyClick(w, Qt::Key_Escape);
-            else if (sposob == "OK") QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-            else w->windowHandle()->close();
+            if (sposob == "Enter")
+                QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
+            else if (sposob == "Return")
+                QTest::keyClick(w, Qt::Key_Return);
+            else if (sposob == "Esc")
+                QTest::keyClick(w, Qt::Key_Escape);
+            else if (sposob == "OK")
+                QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            else
+                w->windowHandle()->close();
             if (w->isVisible()) w->close();  // never leave the test hanging
         });
         QTimer::singleShot(0, &okno, [&okno] { okno.activateWindow(); });

@@ -69,7 +69,8 @@ private slots:
                 const QRgb p = obraz.pixel(x, y);
                 const QRgb oczekiwany = WLiterze(y, x) ? qRgba(255, 255, 0, 255) : 0;
                 if ((qAlpha(p) == 0 ? 0 : p) != oczekiwany)
-                    QFAIL(qPrintable(QStringLiteral("piksel w wierszu %1, kolumnie %2: %3").arg(y).arg(x).arg(p, 8, 16)));
+                    QFAIL(
+                        qPrintable(QStringLiteral("piksel w wierszu %1, kolumnie %2: %3").arg(y).arg(x).arg(p, 8, 16)));
             }
     }
 
@@ -115,9 +116,12 @@ private slots:
         while (!svg.atEnd()) {
             if (svg.readNext() != QXmlStreamReader::StartElement || svg.name() != QStringLiteral("rect")) continue;
             const auto a = svg.attributes();
-            const QRect r(a.value("x").toInt(), a.value("y").toInt(), a.value("width").toInt(), a.value("height").toInt());
-            if (a.value("fill") == QStringLiteral("#ffff00")) zolte << r;
-            else if (r.contains(QRect(3, 3, 26, 26))) ++tla;
+            const QRect r(a.value("x").toInt(), a.value("y").toInt(), a.value("width").toInt(),
+                          a.value("height").toInt());
+            if (a.value("fill") == QStringLiteral("#ffff00"))
+                zolte << r;
+            else if (r.contains(QRect(3, 3, 26, 26)))
+                ++tla;
         }
         QVERIFY(!svg.hasError());
         QCOMPARE(zolte, (QList<QRect>{QRect(6, 4, 20, 3), QRect(14, 7, 4, 20)}));
@@ -208,7 +212,8 @@ private slots:
         QVERIFY(u.wiersze.size() <= najwiecejWierszy);
         QVERIFY(u.czcionka.pointSizeF() >= std::min(punkty, 7.0) && u.czcionka.pointSizeF() <= punkty);
         const QFontMetrics miary(u.czcionka);
-        QVERIFY(u.wiersze.size() <= 1 || miary.height() + (u.wiersze.size() - 1) * miary.lineSpacing() <= miejsce.height());
+        QVERIFY(u.wiersze.size() <= 1 ||
+                miary.height() + (u.wiersze.size() - 1) * miary.lineSpacing() <= miejsce.height());
         for (const QString& w : u.wiersze) QVERIFY2(miary.horizontalAdvance(w) <= miejsce.width(), qPrintable(w));
 
         // What is shown is the caption or its beginning, nothing more.

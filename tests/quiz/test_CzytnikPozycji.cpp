@@ -29,17 +29,13 @@ std::vector<std::string> WszystkiePozycje(const std::string& dane) {
 
 class Pozycje : public ::testing::TestWithParam<PrzypadekPozycji> {};
 
-TEST_P(Pozycje, CzytaneJakWPliku) {
-    EXPECT_EQ(WszystkiePozycje(GetParam().dane), GetParam().pozycje);
-}
+TEST_P(Pozycje, CzytaneJakWPliku) { EXPECT_EQ(WszystkiePozycje(GetParam().dane), GetParam().pozycje); }
 
 INSTANTIATE_TEST_SUITE_P(
     Skladnia, Pozycje,
     ::testing::Values(
-        PrzypadekPozycji{"przecinki", "a,b,c", {"a", "b", "c"}},
-        PrzypadekPozycji{"crlf", "a\r\nb\r\n", {"a", "b"}},
-        PrzypadekPozycji{"samo_lf", "a\nb\n", {"a", "b"}},
-        PrzypadekPozycji{"samo_cr", "a\rb\r", {"a", "b"}},
+        PrzypadekPozycji{"przecinki", "a,b,c", {"a", "b", "c"}}, PrzypadekPozycji{"crlf", "a\r\nb\r\n", {"a", "b"}},
+        PrzypadekPozycji{"samo_lf", "a\nb\n", {"a", "b"}}, PrzypadekPozycji{"samo_cr", "a\rb\r", {"a", "b"}},
         PrzypadekPozycji{"cr_i_crlf_to_dwa_wiersze", "a\r\r\nb", {"a", "", "b"}},
         PrzypadekPozycji{"lf_cr_to_dwa_wiersze", "a\n\rb", {"a", "", "b"}},
         PrzypadekPozycji{"odstepy_przed_pominiete", "  \ta, \t b", {"a", "b"}},
@@ -58,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekPozycji{"dwa_przecinki", "a,,b", {"a", "", "b"}},
         PrzypadekPozycji{"przecinek_na_koncu_pliku", "a,", {"a"}},
         PrzypadekPozycji{"przecinek_na_koncu_wiersza", "a,\r\nb", {"a", "", "b"}},
-        PrzypadekPozycji{"pusty_plik", "", {}},
-        PrzypadekPozycji{"same_odstepy", " \t ", {}},
+        PrzypadekPozycji{"pusty_plik", "", {}}, PrzypadekPozycji{"same_odstepy", " \t ", {}},
         PrzypadekPozycji{"bajt_zerowy_to_zwykly_znak", std::string("a\0b,c", 5), {std::string("a\0b", 3), "c"}}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
@@ -125,32 +120,24 @@ TEST_P(Liczby, SzostaPozycja) {
 
 INSTANTIATE_TEST_SUITE_P(
     Liczba, Liczby,
-    ::testing::Values(PrzypadekLiczby{"dwa", "2", 2, false},
-                      PrzypadekLiczby{"plus", "+2", 2, false},
-                      PrzypadekLiczby{"minus", "-1", -1, false},
-                      PrzypadekLiczby{"ulamek_zerowy", "2.0", 2, false},
-                      PrzypadekLiczby{"kropka_bez_ulamka", "2.", 2, false},
-                      PrzypadekLiczby{"polowa_do_parzystej_w_dol", "2.5", 2, false},
-                      PrzypadekLiczby{"polowa_do_parzystej_w_gore", "3.5", 4, false},
-                      PrzypadekLiczby{"ujemna_polowa", "-2.5", -2, false},
-                      PrzypadekLiczby{"ponad_polowe", "2.51", 3, false},
-                      PrzypadekLiczby{"ponizej_polowy", "2.49999", 2, false},
-                      PrzypadekLiczby{"sam_ulamek", ".5", 0, false},
-                      PrzypadekLiczby{"odstepy_wokol", " \t3 \t", 3, false},
-                      PrzypadekLiczby{"zera_wiodace", "0004", 4, false},
-                      PrzypadekLiczby{"litery", "abc", 0, false},
-                      PrzypadekLiczby{"cyfra_i_litery", "2abc", 0, false},
-                      PrzypadekLiczby{"pusty", "", 0, false},
-                      PrzypadekLiczby{"sam_znak", "-", 0, false},
-                      PrzypadekLiczby{"wykladnik_to_nie_liczba", "1e3", 0, false},
-                      PrzypadekLiczby{"przecinek_dziesietny_to_nie_liczba", "2;5", 0, false},
-                      PrzypadekLiczby{"najwieksza", "32767", 32767, false},
-                      PrzypadekLiczby{"najmniejsza", "-32768", -32768, false},
-                      PrzypadekLiczby{"za_duza", "32768", 0, true},
-                      PrzypadekLiczby{"za_mala", "-32769", 0, true},
-                      PrzypadekLiczby{"zaokraglenie_za_zakres", "32767.5", 0, true},
-                      PrzypadekLiczby{"zaokraglenie_w_zakresie", "-32768.5", -32768, false},
-                      PrzypadekLiczby{"bardzo_dluga", "123456789012345678901234567890", 0, true}),
+    ::testing::Values(
+        PrzypadekLiczby{"dwa", "2", 2, false}, PrzypadekLiczby{"plus", "+2", 2, false},
+        PrzypadekLiczby{"minus", "-1", -1, false}, PrzypadekLiczby{"ulamek_zerowy", "2.0", 2, false},
+        PrzypadekLiczby{"kropka_bez_ulamka", "2.", 2, false},
+        PrzypadekLiczby{"polowa_do_parzystej_w_dol", "2.5", 2, false},
+        PrzypadekLiczby{"polowa_do_parzystej_w_gore", "3.5", 4, false},
+        PrzypadekLiczby{"ujemna_polowa", "-2.5", -2, false}, PrzypadekLiczby{"ponad_polowe", "2.51", 3, false},
+        PrzypadekLiczby{"ponizej_polowy", "2.49999", 2, false}, PrzypadekLiczby{"sam_ulamek", ".5", 0, false},
+        PrzypadekLiczby{"odstepy_wokol", " \t3 \t", 3, false}, PrzypadekLiczby{"zera_wiodace", "0004", 4, false},
+        PrzypadekLiczby{"litery", "abc", 0, false}, PrzypadekLiczby{"cyfra_i_litery", "2abc", 0, false},
+        PrzypadekLiczby{"pusty", "", 0, false}, PrzypadekLiczby{"sam_znak", "-", 0, false},
+        PrzypadekLiczby{"wykladnik_to_nie_liczba", "1e3", 0, false},
+        PrzypadekLiczby{"przecinek_dziesietny_to_nie_liczba", "2;5", 0, false},
+        PrzypadekLiczby{"najwieksza", "32767", 32767, false}, PrzypadekLiczby{"najmniejsza", "-32768", -32768, false},
+        PrzypadekLiczby{"za_duza", "32768", 0, true}, PrzypadekLiczby{"za_mala", "-32769", 0, true},
+        PrzypadekLiczby{"zaokraglenie_za_zakres", "32767.5", 0, true},
+        PrzypadekLiczby{"zaokraglenie_w_zakresie", "-32768.5", -32768, false},
+        PrzypadekLiczby{"bardzo_dluga", "123456789012345678901234567890", 0, true}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace

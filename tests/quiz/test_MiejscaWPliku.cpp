@@ -38,9 +38,10 @@ std::vector<Ksztalt> Ksztalty() {
     const std::vector<std::string> utf8 = {"a", "ą", "€", "😀", ",", "\"", " "};
     // Broken sequences: stray continuation bytes, a lead byte without its
     // continuation, runs of continuation bytes longer than any sequence.
-    const std::vector<std::string> zepsute = {"a", "\x80", "\xBF\xBF\xBF\xBF\xBF", "\xC4", "\xE2\x82", "ą", "\xF0\x9F\x98"};
-    const std::vector<std::string> wiersze = {"a", "ą", "\n", "\r\n", "\r", "€€€", std::string(K - 1, 'x'),
-                                              std::string(K + 1, 'y')};
+    const std::vector<std::string> zepsute = {"a",        "\x80", "\xBF\xBF\xBF\xBF\xBF", "\xC4",
+                                              "\xE2\x82", "ą",    "\xF0\x9F\x98"};
+    const std::vector<std::string> wiersze = {
+        "a", "ą", "\n", "\r\n", "\r", "€€€", std::string(K - 1, 'x'), std::string(K + 1, 'y')};
     return {
         {"jeden_dlugi_wiersz_utf8", Losowy(9 * K + 17, utf8, 1), 0, Kodowanie::Utf8},
         {"po_znaczniku_bom", "\xEF\xBB\xBF" + Losowy(5 * K, utf8, 2), 3, Kodowanie::Utf8},

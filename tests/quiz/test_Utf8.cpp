@@ -14,8 +14,8 @@ namespace {
 struct PrzypadekZnaku {
     const char* nazwa;
     std::string bajty;
-    char32_t kod;           // for a valid sequence
-    std::size_t dlugosc;    // 0: broken
+    char32_t kod;         // for a valid sequence
+    std::size_t dlugosc;  // 0: broken
 };
 
 void PrintTo(const PrzypadekZnaku& p, std::ostream* os) { *os << p.nazwa; }
@@ -46,41 +46,51 @@ TEST(ZnakUtf8Koniec, UrwanaPrzezKoniecTekstu) {
 }
 
 const std::vector<PrzypadekZnaku>& Znaki() {
-    static const std::vector<PrzypadekZnaku> znaki = {
-        PrzypadekZnaku{"ascii", "A", U'A', 1},
-        PrzypadekZnaku{"zero", std::string(1, '\0'), 0, 1},
-        PrzypadekZnaku{"del", "\x7F", 0x7F, 1},
-        PrzypadekZnaku{"pierwszy_dwubajtowy", "\xC2\x80", 0x80, 2},
-        PrzypadekZnaku{"polska_litera", "ż", 0x17C, 2},
-        PrzypadekZnaku{"ostatni_dwubajtowy", "\xDF\xBF", 0x7FF, 2},
-        PrzypadekZnaku{"pierwszy_trzybajtowy", "\xE0\xA0\x80", 0x800, 3},
-        PrzypadekZnaku{"euro", "€", 0x20AC, 3},
-        PrzypadekZnaku{"przed_surogatami", "\xED\x9F\xBF", 0xD7FF, 3},
-        PrzypadekZnaku{"po_surogatach", "\xEE\x80\x80", 0xE000, 3},
-        PrzypadekZnaku{"zastepczy", "\xEF\xBF\xBD", 0xFFFD, 3},
-        PrzypadekZnaku{"ostatni_trzybajtowy", "\xEF\xBF\xBF", 0xFFFF, 3},
-        PrzypadekZnaku{"pierwszy_czterobajtowy", "\xF0\x90\x80\x80", 0x10000, 4},
-        PrzypadekZnaku{"emoji", "\xF0\x9F\x98\x80", 0x1F600, 4},
-        PrzypadekZnaku{"ostatni_znak", "\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
-        PrzypadekZnaku{"sama_kontynuacja", "\x80", 0, 0},
-        PrzypadekZnaku{"kontynuacja_bf", "\xBF", 0, 0},
-        PrzypadekZnaku{"c0_nadmiarowe", "\xC0\x80", 0, 0},
-        PrzypadekZnaku{"c1_nadmiarowe", "\xC1\xBF", 0, 0},
-        PrzypadekZnaku{"dwubajtowy_bez_kontynuacji", "\xC5" "A", 0, 0},
-        PrzypadekZnaku{"dwubajtowy_urwany", "\xC5", 0, 0},
-        PrzypadekZnaku{"trzybajtowy_nadmiarowy", "\xE0\x9F\xBF", 0, 0},
-        PrzypadekZnaku{"surogat_wysoki", "\xED\xA0\x80", 0, 0},
-        PrzypadekZnaku{"surogat_niski", "\xED\xBF\xBF", 0, 0},
-        PrzypadekZnaku{"trzybajtowy_urwany", "\xE2\x82", 0, 0},
-        PrzypadekZnaku{"trzybajtowy_zla_trzecia", "\xE2\x82" "A", 0, 0},
-        PrzypadekZnaku{"czterobajtowy_nadmiarowy", "\xF0\x8F\xBF\xBF", 0, 0},
-        PrzypadekZnaku{"poza_10ffff", "\xF4\x90\x80\x80", 0, 0},
-        PrzypadekZnaku{"f5", "\xF5\x80\x80\x80", 0, 0},
-        PrzypadekZnaku{"czterobajtowy_urwany", "\xF0\x9F\x98", 0, 0},
-        PrzypadekZnaku{"czterobajtowy_zla_czwarta", "\xF0\x9F\x98" "A", 0, 0},
-        PrzypadekZnaku{"f8_pieciobajtowy", "\xF8\x88\x80\x80\x80", 0, 0},
-        PrzypadekZnaku{"fe", "\xFE", 0, 0},
-        PrzypadekZnaku{"ff", "\xFF", 0, 0}};
+    static const std::vector<PrzypadekZnaku> znaki = {PrzypadekZnaku{"ascii", "A", U'A', 1},
+                                                      PrzypadekZnaku{"zero", std::string(1, '\0'), 0, 1},
+                                                      PrzypadekZnaku{"del", "\x7F", 0x7F, 1},
+                                                      PrzypadekZnaku{"pierwszy_dwubajtowy", "\xC2\x80", 0x80, 2},
+                                                      PrzypadekZnaku{"polska_litera", "ż", 0x17C, 2},
+                                                      PrzypadekZnaku{"ostatni_dwubajtowy", "\xDF\xBF", 0x7FF, 2},
+                                                      PrzypadekZnaku{"pierwszy_trzybajtowy", "\xE0\xA0\x80", 0x800, 3},
+                                                      PrzypadekZnaku{"euro", "€", 0x20AC, 3},
+                                                      PrzypadekZnaku{"przed_surogatami", "\xED\x9F\xBF", 0xD7FF, 3},
+                                                      PrzypadekZnaku{"po_surogatach", "\xEE\x80\x80", 0xE000, 3},
+                                                      PrzypadekZnaku{"zastepczy", "\xEF\xBF\xBD", 0xFFFD, 3},
+                                                      PrzypadekZnaku{"ostatni_trzybajtowy", "\xEF\xBF\xBF", 0xFFFF, 3},
+                                                      PrzypadekZnaku{"pierwszy_czterobajtowy", "\xF0\x90\x80\x80",
+                                                                     0x10000, 4},
+                                                      PrzypadekZnaku{"emoji", "\xF0\x9F\x98\x80", 0x1F600, 4},
+                                                      PrzypadekZnaku{"ostatni_znak", "\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+                                                      PrzypadekZnaku{"sama_kontynuacja", "\x80", 0, 0},
+                                                      PrzypadekZnaku{"kontynuacja_bf", "\xBF", 0, 0},
+                                                      PrzypadekZnaku{"c0_nadmiarowe", "\xC0\x80", 0, 0},
+                                                      PrzypadekZnaku{"c1_nadmiarowe", "\xC1\xBF", 0, 0},
+                                                      PrzypadekZnaku{"dwubajtowy_bez_kontynuacji",
+                                                                     "\xC5"
+                                                                     "A",
+                                                                     0, 0},
+                                                      PrzypadekZnaku{"dwubajtowy_urwany", "\xC5", 0, 0},
+                                                      PrzypadekZnaku{"trzybajtowy_nadmiarowy", "\xE0\x9F\xBF", 0, 0},
+                                                      PrzypadekZnaku{"surogat_wysoki", "\xED\xA0\x80", 0, 0},
+                                                      PrzypadekZnaku{"surogat_niski", "\xED\xBF\xBF", 0, 0},
+                                                      PrzypadekZnaku{"trzybajtowy_urwany", "\xE2\x82", 0, 0},
+                                                      PrzypadekZnaku{"trzybajtowy_zla_trzecia",
+                                                                     "\xE2\x82"
+                                                                     "A",
+                                                                     0, 0},
+                                                      PrzypadekZnaku{"czterobajtowy_nadmiarowy", "\xF0\x8F\xBF\xBF", 0,
+                                                                     0},
+                                                      PrzypadekZnaku{"poza_10ffff", "\xF4\x90\x80\x80", 0, 0},
+                                                      PrzypadekZnaku{"f5", "\xF5\x80\x80\x80", 0, 0},
+                                                      PrzypadekZnaku{"czterobajtowy_urwany", "\xF0\x9F\x98", 0, 0},
+                                                      PrzypadekZnaku{"czterobajtowy_zla_czwarta",
+                                                                     "\xF0\x9F\x98"
+                                                                     "A",
+                                                                     0, 0},
+                                                      PrzypadekZnaku{"f8_pieciobajtowy", "\xF8\x88\x80\x80\x80", 0, 0},
+                                                      PrzypadekZnaku{"fe", "\xFE", 0, 0},
+                                                      PrzypadekZnaku{"ff", "\xFF", 0, 0}};
     return znaki;
 }
 

@@ -87,12 +87,9 @@ constexpr auto Nic = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(
     Zestawy, Pliki,
     ::testing::Values(
-        PrzypadekPliku{"trzy.tst", 3, Utf8, Nic, Nic},
-        PrzypadekPliku{"trzy_puste_wiersze.tst", 3, Utf8, Nic, Nic},
-        PrzypadekPliku{"trzy_lf.tst", 3, Utf8, Nic, Nic},
-        PrzypadekPliku{"trzy_cr.tst", 3, Utf8, Nic, Nic},
-        PrzypadekPliku{"trzy_cp1250.tst", 3, Cp1250, Nic, Nic},
-        PrzypadekPliku{"trzy_bom.tst", 3, Utf8, Nic, Nic},
+        PrzypadekPliku{"trzy.tst", 3, Utf8, Nic, Nic}, PrzypadekPliku{"trzy_puste_wiersze.tst", 3, Utf8, Nic, Nic},
+        PrzypadekPliku{"trzy_lf.tst", 3, Utf8, Nic, Nic}, PrzypadekPliku{"trzy_cr.tst", 3, Utf8, Nic, Nic},
+        PrzypadekPliku{"trzy_cp1250.tst", 3, Cp1250, Nic, Nic}, PrzypadekPliku{"trzy_bom.tst", 3, Utf8, Nic, Nic},
         PrzypadekPliku{"trzy_utf16le.tst", 3, Kodowanie::Utf16LE, Nic, Nic},
         PrzypadekPliku{"trzy_utf16be.tst", 3, Kodowanie::Utf16BE, Nic, Nic},
         PrzypadekPliku{"trzy_utf32le.tst", 3, Kodowanie::Utf32LE, Nic, Nic},
@@ -100,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Columns of a "Unicode" file count characters, not bytes.
         PrzypadekPliku{"poprawna_300_utf16.tst", 0, Kodowanie::Utf16LE, Nic,
                        OczekiwanyBlad{RodzajBledu::PoprawnaPozaZakresem, 2, 2, 18, "300"}},
-        PrzypadekPliku{"bez_szostej.tst", 3, Utf8,
-                       OczekiwanePominiecie{PowodPominiecia::NiepelnePytanie, 4, 4, 1}, Nic},
+        PrzypadekPliku{"bez_szostej.tst", 3, Utf8, OczekiwanePominiecie{PowodPominiecia::NiepelnePytanie, 4, 4, 1},
+                       Nic},
         PrzypadekPliku{"poza_16_bitami.tst", 1, Cp1250,
                        OczekiwanePominiecie{PowodPominiecia::LiczbaPozaZakresem, 2, 2, 21}, Nic},
         PrzypadekPliku{"bez_dobrej_odpowiedzi.tst", 4, Cp1250, Nic, Nic},
@@ -111,10 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekPliku{"poprawna_ujemna.tst", 0, Cp1250, Nic,
                        OczekiwanyBlad{RodzajBledu::PoprawnaPozaZakresem, 2, 2, 21, "-1"}},
         PrzypadekPliku{"pusty.tst", 0, Cp1250, Nic, OczekiwanyBlad{RodzajBledu::BrakPytan, 1, 0, 0, ""}},
-        PrzypadekPliku{"same_puste_wiersze.tst", 0, Cp1250, Nic,
-                       OczekiwanyBlad{RodzajBledu::BrakPytan, 1, 0, 0, ""}},
-        PrzypadekPliku{"tylko_urwane.tst", 0, Cp1250,
-                       OczekiwanePominiecie{PowodPominiecia::NiepelnePytanie, 1, 1, 1},
+        PrzypadekPliku{"same_puste_wiersze.tst", 0, Cp1250, Nic, OczekiwanyBlad{RodzajBledu::BrakPytan, 1, 0, 0, ""}},
+        PrzypadekPliku{"tylko_urwane.tst", 0, Cp1250, OczekiwanePominiecie{PowodPominiecia::NiepelnePytanie, 1, 1, 1},
                        OczekiwanyBlad{RodzajBledu::BrakPytan, 1, 1, 1, ""}},
         PrzypadekPliku{"nie_ma_takiego.tst", 0, Cp1250, Nic, OczekiwanyBlad{RodzajBledu::BrakPliku, 0, 0, 0, ""}}),
     [](const auto& info) {
@@ -178,7 +173,8 @@ TEST(Wczytanie, ZleUtf8PoZnacznikuWczytaneZeZnakiemZastepczym) {
 
 std::string Rekordy(int ile) {
     std::string s;
-    for (int i = 1; i <= ile; ++i) s += "\"Pytanie " + std::to_string(i) + "\",a,b,c,d," + std::to_string(i % 4 + 1) + "\r\n";
+    for (int i = 1; i <= ile; ++i)
+        s += "\"Pytanie " + std::to_string(i) + "\",a,b,c,d," + std::to_string(i % 4 + 1) + "\r\n";
     return s;
 }
 
@@ -233,13 +229,13 @@ TEST_P(RosnaceSloty, KazdePytanieZostajeNaSwoimMiejscu) {
     ASSERT_TRUE(w.udane());
     ASSERT_EQ(w.IloscPytan, k.dlugich + k.krotkich);
     ASSERT_EQ(w.pytania.size(), oczekiwane.size() + 1);
-    for (std::size_t i = 0; i < oczekiwane.size(); ++i) EXPECT_EQ(w.pytania[i + 1], oczekiwane[i]) << "pytanie " << i + 1;
+    for (std::size_t i = 0; i < oczekiwane.size(); ++i)
+        EXPECT_EQ(w.pytania[i + 1], oczekiwane[i]) << "pytanie " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Wczytanie, RosnaceSloty,
                          ::testing::Values(KrotkiePytania{"jedno", 0, 1}, KrotkiePytania{"malo", 0, 200},
-                                           KrotkiePytania{"wiele", 0, 20000},
-                                           KrotkiePytania{"po_dlugich", 300, 3000},
+                                           KrotkiePytania{"wiele", 0, 20000}, KrotkiePytania{"po_dlugich", 300, 3000},
                                            KrotkiePytania{"same_dlugie", 500, 0}),
                          [](const auto& info) { return std::string(info.param.opis); });
 
@@ -346,8 +342,8 @@ TEST_F(PlikTymczasowy, PetlaDowiazanMowiDlaczego) {
 // A named pipe is Windows' FIFO: refused, never waited on.
 TEST_F(PlikTymczasowy, PotokJestOdrzucanyBezCzekania) {
     const std::wstring nazwa = L"\\\\.\\pipe\\kwizor-test-" + std::to_wstring(NumerProcesu());
-    const HANDLE potok = ::CreateNamedPipeW(nazwa.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
-                                            4096, 4096, 0, nullptr);
+    const HANDLE potok =
+        ::CreateNamedPipeW(nazwa.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
     ASSERT_NE(potok, INVALID_HANDLE_VALUE);
     const auto w = kwizor::WczytajZestaw(fs::path(nazwa));
     ::CloseHandle(potok);
@@ -426,31 +422,40 @@ TEST_P(Komunikaty, MowiPoPolskuCoIGdzie) {
 INSTANTIATE_TEST_SUITE_P(
     Opis, Komunikaty,
     ::testing::Values(
-        PrzypadekKomunikatu{"brak_pliku", {RodzajBledu::BrakPliku, 0, {}, ""},
+        PrzypadekKomunikatu{"brak_pliku",
+                            {RodzajBledu::BrakPliku, 0, {}, ""},
                             "Nie można otworzyć pliku „C:\\zestawy\\a.tst”: plik nie istnieje."},
-        PrzypadekKomunikatu{"folder", {RodzajBledu::NieJestPlikiem, 0, {}, ""},
+        PrzypadekKomunikatu{"folder",
+                            {RodzajBledu::NieJestPlikiem, 0, {}, ""},
                             "Nie można wczytać „C:\\zestawy\\a.tst”: to nie jest zwykły plik (lecz folder, "
                             "urządzenie albo potok)."},
-        PrzypadekKomunikatu{"sciezka_za_dluga", {RodzajBledu::ZaDlugaSciezka, 0, {}, ""},
+        PrzypadekKomunikatu{"sciezka_za_dluga",
+                            {RodzajBledu::ZaDlugaSciezka, 0, {}, ""},
                             "Nie można otworzyć pliku „C:\\zestawy\\a.tst”: ścieżka jest za długa."},
-        PrzypadekKomunikatu{"petla_dowiazan", {RodzajBledu::PetlaDowiazan, 0, {}, ""},
+        PrzypadekKomunikatu{"petla_dowiazan",
+                            {RodzajBledu::PetlaDowiazan, 0, {}, ""},
                             "Nie można otworzyć pliku „C:\\zestawy\\a.tst”: dowiązania symboliczne tworzą pętlę."},
-        PrzypadekKomunikatu{"brak_pamieci", {RodzajBledu::BrakPamieci, 0, {}, ""},
+        PrzypadekKomunikatu{"brak_pamieci",
+                            {RodzajBledu::BrakPamieci, 0, {}, ""},
                             "Nie można wczytać pliku „C:\\zestawy\\a.tst”: za mało pamięci, żeby wczytać ten zestaw."},
-        PrzypadekKomunikatu{"poza_zakresem", {RodzajBledu::PoprawnaPozaZakresem, 7, {8, 30}, "300"},
+        PrzypadekKomunikatu{"poza_zakresem",
+                            {RodzajBledu::PoprawnaPozaZakresem, 7, {8, 30}, "300"},
                             "W pliku „C:\\zestawy\\a.tst” pytanie nr 7 (wiersz 8, kolumna 30) ma numer poprawnej "
                             "odpowiedzi „300”, a musi to być 1, 2, 3 albo 4. Numer 0 albo 5–255 program wczytuje, "
                             "ale w takim pytaniu żaden przycisk nie daje punktu."},
-        PrzypadekKomunikatu{"brak_pytan", {RodzajBledu::BrakPytan, 1, {}, ""},
+        PrzypadekKomunikatu{"brak_pytan",
+                            {RodzajBledu::BrakPytan, 1, {}, ""},
                             "Plik „C:\\zestawy\\a.tst” nie zawiera ani jednego pełnego pytania. Każde pytanie to "
                             "sześć pozycji: treść, cztery odpowiedzi i numer poprawnej odpowiedzi."},
-        PrzypadekKomunikatu{"brak_pytan_z_miejscem", {RodzajBledu::BrakPytan, 1, {2, 5}, ""},
+        PrzypadekKomunikatu{"brak_pytan_z_miejscem",
+                            {RodzajBledu::BrakPytan, 1, {2, 5}, ""},
                             "Plik „C:\\zestawy\\a.tst” nie zawiera ani jednego pełnego pytania. Każde pytanie to "
                             "sześć pozycji: treść, cztery odpowiedzi i numer poprawnej odpowiedzi. Pierwsze "
                             "pytanie (od wiersza 2, kolumny 5) jest niepełne."},
         // The first question's number did not fit 16 bits: the question is
         // whole, and the message says what is wrong with it.
-        PrzypadekKomunikatu{"brak_pytan_liczba_poza_zakresem", {RodzajBledu::BrakPytan, 1, {1, 11}, "99999"},
+        PrzypadekKomunikatu{"brak_pytan_liczba_poza_zakresem",
+                            {RodzajBledu::BrakPytan, 1, {1, 11}, "99999"},
                             "Plik „C:\\zestawy\\a.tst” nie zawiera ani jednego pytania, które program może "
                             "wczytać: pierwsze pytanie ma numer poprawnej odpowiedzi „99999” (wiersz 1, kolumna 11) "
                             "spoza zakresu od −32\u00A0768 do 32\u00A0767, a musi to być 1, 2, 3 albo 4."}),
@@ -515,20 +520,28 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekUnicode{"utf16le", Le + Utf16le(u"Źdźbło,a,b,c,d,1\r\n"), Kodowanie::Utf16LE, 1, "Źdźbło"},
         PrzypadekUnicode{"utf16be", Be + Utf16be(u"Źdźbło,a,b,c,d,1\r\n"), Kodowanie::Utf16BE, 1, "Źdźbło"},
         PrzypadekUnicode{"utf32le", Le32 + Utf32le(U"Źdźbło,a,b,c,d,1\r\n"), Kodowanie::Utf32LE, 1, "Źdźbło"},
-        PrzypadekUnicode{"utf32be", std::string("\0\0\xFE\xFF", 4) + std::string("\0\0\0q\0\0\0,\0\0\0a\0\0\0,\0\0\0b\0\0\0,"
-                                                                                  "\0\0\0c\0\0\0,\0\0\0d\0\0\0,\0\0\0" "1", 44),
+        PrzypadekUnicode{"utf32be",
+                         std::string("\0\0\xFE\xFF", 4) + std::string("\0\0\0q\0\0\0,\0\0\0a\0\0\0,\0\0\0b\0\0\0,"
+                                                                      "\0\0\0c\0\0\0,\0\0\0d\0\0\0,\0\0\0"
+                                                                      "1",
+                                                                      44),
                          Kodowanie::Utf32BE, 1, "q"},
         PrzypadekUnicode{"para_surogatow", Le + Utf16le(u"\U0001F600,a,b,c,d,1"), Kodowanie::Utf16LE, 1, "\U0001F600"},
-        PrzypadekUnicode{"samotny_wysoki_surogat", Le + Utf16le(u"za") + std::string("\x00\xD8", 2) + Utf16le(u"le,a,b,c,d,1"),
+        PrzypadekUnicode{"samotny_wysoki_surogat",
+                         Le + Utf16le(u"za") + std::string("\x00\xD8", 2) + Utf16le(u"le,a,b,c,d,1"),
                          Kodowanie::Utf16LE, 1, "za\uFFFDle"},
-        PrzypadekUnicode{"samotny_niski_surogat", Be + Utf16be(u"za") + std::string("\xDC\x00", 2) + Utf16be(u"le,a,b,c,d,1"),
+        PrzypadekUnicode{"samotny_niski_surogat",
+                         Be + Utf16be(u"za") + std::string("\xDC\x00", 2) + Utf16be(u"le,a,b,c,d,1"),
                          Kodowanie::Utf16BE, 1, "za\uFFFDle"},
-        PrzypadekUnicode{"nieparzysta_liczba_bajtow", Le + Utf16le(u"q,a,b,c,d,1\r\nx") + "\x41", Kodowanie::Utf16LE, 1, "q"},
+        PrzypadekUnicode{"nieparzysta_liczba_bajtow", Le + Utf16le(u"q,a,b,c,d,1\r\nx") + "\x41", Kodowanie::Utf16LE, 1,
+                         "q"},
         // The broken byte ends the fifth item, so no question is complete.
         PrzypadekUnicode{"nieparzysta_w_tekscie", Le + Utf16le(u"q,a,b,c,d") + "\x41", Kodowanie::Utf16LE, 0, ""},
-        PrzypadekUnicode{"utf32_poza_unicode", Le32 + Utf32le(U"za") + std::string("\0\0\x11\0", 4) + Utf32le(U",a,b,c,d,1"),
+        PrzypadekUnicode{"utf32_poza_unicode",
+                         Le32 + Utf32le(U"za") + std::string("\0\0\x11\0", 4) + Utf32le(U",a,b,c,d,1"),
                          Kodowanie::Utf32LE, 1, "za\uFFFD"},
-        PrzypadekUnicode{"utf32_niepelna_jednostka", Le32 + Utf32le(U"q,a,b,c,d,1\r\nx") + "\x41\x00", Kodowanie::Utf32LE, 1, "q"}),
+        PrzypadekUnicode{"utf32_niepelna_jednostka", Le32 + Utf32le(U"q,a,b,c,d,1\r\nx") + "\x41\x00",
+                         Kodowanie::Utf32LE, 1, "q"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
@@ -550,7 +563,8 @@ TEST(Wczytanie, TekstyWindows1250RosnaceDoTrzechRazyNicNieNadpisuja) {
         oczekiwane += "„";
     }
     std::string dane;
-    for (int i = 1; i <= 20; ++i) dane += "\"" + plik + std::to_string(i) + "\",\x9C,\x9F\x9F,c,d," + std::to_string(i % 4 + 1) + "\r\n";
+    for (int i = 1; i <= 20; ++i)
+        dane += "\"" + plik + std::to_string(i) + "\",\x9C,\x9F\x9F,c,d," + std::to_string(i % 4 + 1) + "\r\n";
     const auto w = kwizor::WczytajZestawZDanych(dane);
     ASSERT_EQ(w.kodowanie, Kodowanie::Windows1250);
     ASSERT_EQ(w.IloscPytan, 20);
@@ -641,11 +655,14 @@ const std::string Bom = "\xEF\xBB\xBF";
 INSTANTIATE_TEST_SUITE_P(
     Wczytanie, ZnacznikWSrodku,
     ::testing::Values(
-        PrzypadekZnacznika{"polaczone_pliki", Bom + "\"Pierwsze ą\",a,b,c,d,1\r\n" + Bom + "\"Drugie\",a,b,c,d,2\r\n", 2,
-                           {"Pierwsze ą", "Drugie"}, false},
+        PrzypadekZnacznika{"polaczone_pliki",
+                           Bom + "\"Pierwsze ą\",a,b,c,d,1\r\n" + Bom + "\"Drugie\",a,b,c,d,2\r\n",
+                           2,
+                           {"Pierwsze ą", "Drugie"},
+                           false},
         PrzypadekZnacznika{"podwojny_znacznik", Bom + Bom + "Pierwsze,a,b,c,d,1\r\n", 1, {"Pierwsze"}, false},
-        PrzypadekZnacznika{"znacznik_i_spacje", "Zażółć,a,b,c,d,1\r\n " + Bom + " Drugie,a,b,c,d,2", 2,
-                           {"Zażółć", "Drugie"}, false},
+        PrzypadekZnacznika{
+            "znacznik_i_spacje", "Zażółć,a,b,c,d,1\r\n " + Bom + " Drugie,a,b,c,d,2", 2, {"Zażółć", "Drugie"}, false},
         PrzypadekZnacznika{"znacznik_przed_numerem", Bom + "q,a,b,c,d," + Bom + "3\r\n", 1, {"q"}, false},
         PrzypadekZnacznika{"sam_znacznik_na_koncu", Bom + "q,a,b,c,d,1\r\n" + Bom, 1, {"q"}, false},
         PrzypadekZnacznika{"w_tekscie_zostaje", Bom + "\"a" + Bom + "b\",a,b,c,d,1", 1, {"a" + Bom + "b"}, false},

@@ -16,7 +16,8 @@ Pytania Zestaw(const std::vector<int>& poprawne) {
     // The texts live here only until the table has copied them.
     std::vector<std::string> teksty;
     for (std::size_t i = 1; i <= poprawne.size(); ++i)
-        for (const char* przedrostek : {"Pytanie ", "A", "B", "C", "D"}) teksty.push_back(przedrostek + std::to_string(i));
+        for (const char* przedrostek : {"Pytanie ", "A", "B", "C", "D"})
+            teksty.push_back(przedrostek + std::to_string(i));
     std::vector<kwizor::Pytanie> p(poprawne.size() + 1);
     for (std::size_t i = 1; i < p.size(); ++i) {
         const std::string* t = &teksty[5 * (i - 1)];
@@ -83,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekGry{"tylko_przycisk_2_dla_3", {3, 3, 3, 3}, {0, 1, 2, 3}, "1", "4", true, "Pytanie 4"},
         PrzypadekGry{"zero_i_piec_bez_punktu", {0, 5, 255}, {0, 3, 2}, "0", "3", true, "Pytanie 3"},
         PrzypadekGry{"wszystkie_dobrze", {4, 3, 2, 1}, {3, 2, 1, 0}, "4", "4", true, "Pytanie 4"},
-        PrzypadekGry{"klikniecia_po_koncu_nic_nie_zmieniaja", {2, 2}, {1, 1, 1, 0, 1}, "2", "2", true,
-                     "Pytanie 2"},
+        PrzypadekGry{"klikniecia_po_koncu_nic_nie_zmieniaja", {2, 2}, {1, 1, 1, 0, 1}, "2", "2", true, "Pytanie 2"},
         PrzypadekGry{"zly_indeks_pominiety", {1, 1}, {7, -1, 0}, "1", "2", false, "Pytanie 2"}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 

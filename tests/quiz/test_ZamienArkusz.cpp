@@ -39,11 +39,11 @@ struct Miejsce {
 struct Przypadek {
     const char* plik;
     bool pomijajZle;
-    bool rozpoznany;          // RozpoznajArkusz takes it for a spreadsheet's export
+    bool rozpoznany;  // RozpoznajArkusz takes it for a spreadsheet's export
     char separator;
-    Kodowanie kodowanie;      // of the spreadsheet
+    Kodowanie kodowanie;  // of the spreadsheet
     bool naglowek;
-    Kodowanie zapisany;       // of the set written
+    Kodowanie zapisany;           // of the set written
     std::vector<Wiersz> pytania;  // none: nothing may be written
     std::vector<Miejsce> zmiany;  // where the report says something changed
     std::vector<ZlyWiersz> zle;
@@ -59,48 +59,99 @@ const Wiersz Kot = {"Ile nóg ma kot?", {"2", "4", "6", "8"}, 2};
 const Wiersz Zolw = {"Żółw, ślimak czy ćma?", {"żółw", "ślimak", "ćma", "żadne"}, 1};
 
 const Przypadek Przypadki[] = {
-    {"sredniki.csv", false, true, ';', Cp, false, Cp,
+    {"sredniki.csv",
+     false,
+     true,
+     ';',
+     Cp,
+     false,
+     Cp,
      {Stolica, {"Najdłuższa rzeka, która płynie przez Polskę:", {"Odra", "Warta", "Wisła", "Bug"}, 3}, Pajak},
-     {}, {}},
+     {},
+     {}},
     {"tabulatory.txt", false, true, '\t', Cp, false, Cp, {Stolica, Pajak}, {}, {}},
     {"tabulatory_utf16le.txt", false, true, '\t', Kodowanie::Utf16LE, true, Cp, {Stolica, Zolw}, {{1, 0}}, {}},
     {"tabulatory_utf16be.txt", false, true, '\t', Kodowanie::Utf16BE, true, Cp, {Stolica, Zolw}, {{1, 0}}, {}},
     {"utf8_bom.csv", false, true, ';', U8, true, Cp, {Stolica, Pajak}, {{1, 0}}, {}},
     {"utf8.csv", false, true, ';', U8, false, Cp, {Stolica, Pajak}, {}, {}},
     // Commas: a set's own separator, so only a known spreadsheet is read so.
-    {"przecinki.csv", false, false, ',', U8, true, Cp,
+    {"przecinki.csv",
+     false,
+     false,
+     ',',
+     U8,
+     true,
+     Cp,
      {{"Najdłuższa rzeka, która płynie przez Polskę:", {"Odra", "Warta", "Wisła", "Bug"}, 3},
       {"Kto nakręcił „Potop”?", {"Wajda", "Hoffman", "Kieślowski", "Zanussi"}, 2}},
-     {{1, 0}, {3, 1}}, {}},
-    {"cudzyslowy.csv", false, true, ';', Cp, false, Cp,
+     {{1, 0}, {3, 1}},
+     {}},
+    {"cudzyslowy.csv",
+     false,
+     true,
+     ';',
+     Cp,
+     false,
+     Cp,
      {{"Kto nakręcił „Potop”?", {"Wajda", "Hoffman", "Kieślowski", "Zanussi"}, 2},
       {"„Pan Tadeusz” to:", {"epopeja", "nowela", "fraszka", "oda „do młodości”"}, 1},
       {"Cal to 2,54 cm, czyli 1”", {"tak", "nie", "(„może”)", "nie wiem"}, 1}},
-     {{1, 1}, {2, 1}, {2, 5}, {3, 1}, {3, 4}}, {}},
-    {"podzial_wiersza.csv", false, true, ';', Cp, false, Cp,
+     {{1, 1}, {2, 1}, {2, 5}, {3, 1}, {3, 4}},
+     {}},
+    {"podzial_wiersza.csv",
+     false,
+     true,
+     ';',
+     Cp,
+     false,
+     Cp,
      {{"Pierwszy wiersz drugi wiersz", {"a", "b", "c", "d"}, 1},
       {"Dalej", {"raz dwa ", "b", "c", "d"}, 2},
       {"Ostatnie", {"a", "b", "c", "d"}, 3}},
-     {{1, 1}, {2, 2}}, {}},
+     {{1, 1}, {2, 2}},
+     {}},
     {"krotki_wiersz.csv", false, true, ';', Cp, false, Cp, {}, {}, {{2, 5}}},
     {"krotki_wiersz.csv", true, true, ';', Cp, false, Cp, {Stolica, Kot}, {}, {{2, 5}}},
     {"dlugi_wiersz.csv", false, true, ';', Cp, false, Cp, {}, {}, {{2, 7}}},
     {"dlugi_wiersz.csv", true, true, ';', Cp, false, Cp, {Stolica, Kot}, {}, {{2, 7}}},
-    {"poza_cp1250.csv", false, true, ';', U8, false, U8,
-     {Stolica, {"Jak jest „żaba” po rosyjsku?", {"жаба", "лягушка", "рыба", "кот"}, 2},
+    {"poza_cp1250.csv",
+     false,
+     true,
+     ';',
+     U8,
+     false,
+     U8,
+     {Stolica,
+      {"Jak jest „żaba” po rosyjsku?", {"жаба", "лягушка", "рыба", "кот"}, 2},
       {"Ñandú to:", {"ptak", "ryba", "drzewo", "miasto"}, 1}},
-     {{2, 2}}, {}},
+     {{2, 2}},
+     {}},
     // In Windows-1250 "ĘŚ" is CA 8C, a valid UTF-8 sequence: the program
     // would read such a set as UTF-8.
-    {"jak_utf8.csv", false, true, ';', U8, false, U8,
-     {{"CZĘŚCI MOWY", {"RZECZOWNIK", "CZASOWNIK", "PRZYMIOTNIK", "LICZEBNIK"}, 1}}, {{0, 0}}, {}},
+    {"jak_utf8.csv",
+     false,
+     true,
+     ';',
+     U8,
+     false,
+     U8,
+     {{"CZĘŚCI MOWY", {"RZECZOWNIK", "CZASOWNIK", "PRZYMIOTNIK", "LICZEBNIK"}, 1}},
+     {{0, 0}},
+     {}},
     // Numbers outside 1..4 are written as they are: the check warns.
-    {"numery.csv", false, true, ';', Cp, false, Cp,
+    {"numery.csv",
+     false,
+     true,
+     ';',
+     Cp,
+     false,
+     Cp,
      {{"Pytanie zero", {"a", "b", "c", "d"}, 0},
       {"Pytanie siedem", {"a", "b", "c", "d"}, 7},
       {"Pytanie bez numeru", {"a", "b", "c", "d"}, 0},
       {"Pytanie z ułamkiem", {"a", "b", "c", "d"}, 0}},
-     {}, {}},
+     {},
+     {}},
     {"puste_wiersze.csv", false, true, ';', Cp, false, Cp, {Stolica, Pajak}, {{2, 0}, {5, 0}}, {}},
     {"odstepy.csv", false, true, ';', Cp, false, Cp, {{"  Wcięte pytanie  ", {" a ", "", "\tc\t", "d"}, 1}}, {}, {}},
 };
@@ -168,8 +219,7 @@ TEST_P(Arkusz, ZestawWczytujeSieJakWiersze) {
     // Nothing the author is warned about comes from the writing itself.
     using enum kwizor::RodzajOstrzezenia;
     for (const kwizor::Ostrzezenie& o : kwizor::ZnajdzOstrzezenia(w.zestaw, zestaw))
-        EXPECT_TRUE(o.rodzaj == BrakPoprawnej || o.rodzaj == NumerNieLiczba || o.rodzaj == PustaOdpowiedz)
-            << o.opis;
+        EXPECT_TRUE(o.rodzaj == BrakPoprawnej || o.rodzaj == NumerNieLiczba || o.rodzaj == PustaOdpowiedz) << o.opis;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pliki, Arkusz, testing::ValuesIn(Przypadki));
@@ -180,7 +230,8 @@ TEST(ZamianaArkusza, OpisyZmianMowiaCoZamieniono) {
     ASSERT_TRUE(w.udane());
     ASSERT_EQ(w.zmiany.size(), 2u);
     EXPECT_EQ(kwizor::OpisZmiany(w.zmiany[0]), "zamieniono 2 znaki \" na „ i ” (w zestawie znak \" kończy tekst)");
-    EXPECT_EQ(kwizor::OpisZmiany(w.zmiany[1]), "zamieniono podział wiersza na spację (w zestawie koniec wiersza kończy tekst)");
+    EXPECT_EQ(kwizor::OpisZmiany(w.zmiany[1]),
+              "zamieniono podział wiersza na spację (w zestawie koniec wiersza kończy tekst)");
     EXPECT_EQ(kwizor::MiejsceWArkuszu(1, 4), "wiersz 1, kolumna D (odpowiedź 3)");
     EXPECT_EQ(kwizor::MiejsceWArkuszu(7, 0), "wiersz 7");
     EXPECT_EQ(kwizor::OpisZlegoWiersza({7, 5}),
@@ -252,8 +303,8 @@ TEST(RozpoznanieArkusza, ZestawyNieSaArkuszami) {
 // line one question, its number after the last quoted text.
 struct Oczekiwane {
     int pytania = 0;
-    bool odrzucony = false;   // a number outside 0..255
-    bool urwany = false;      // a number beyond 16 bits ends the reading
+    bool odrzucony = false;  // a number outside 0..255
+    bool urwany = false;     // a number beyond 16 bits ends the reading
 };
 
 Oczekiwane ZLinii(std::string_view zestaw) {

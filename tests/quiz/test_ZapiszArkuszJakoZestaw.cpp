@@ -25,12 +25,12 @@ constexpr const char* Tekst = "Zwykły tekst, bez komórek.\r\n";
 struct Przypadek {
     const char* nazwa;
     const char* arkusz;
-    bool pomijaj;                  // the option
-    std::optional<bool> pominac;   // the author's answer about short rows; none: not asked
-    bool wybieraCel;               // the author picks the target (else none is picked)
-    bool istnieje;                 // a file is at the target, not to be replaced
+    bool pomijaj;                 // the option
+    std::optional<bool> pominac;  // the author's answer about short rows; none: not asked
+    bool wybieraCel;              // the author picks the target (else none is picked)
+    bool istnieje;                // a file is at the target, not to be replaced
     StanZapisuArkusza stan;
-    int pytan;                     // in the written set
+    int pytan;                       // in the written set
     int pytanyOWiersze, pytanyOCel;  // how often the author was asked
 };
 
@@ -52,9 +52,8 @@ protected:
     fs::path folder;
 
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("kwizor-zapis-arkusza-" + std::string(GetParam().nazwa) + "-" +
-                  std::to_string(std::hash<std::string>{}(fs::current_path().string())));
+        folder = fs::temp_directory_path() / ("kwizor-zapis-arkusza-" + std::string(GetParam().nazwa) + "-" +
+                                              std::to_string(std::hash<std::string>{}(fs::current_path().string())));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -107,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, ZapisArkusza, testing::ValuesIn(Przypadki),
 
 // A target known beforehand is written just the same.
 TEST(ZapisArkuszaDoPliku, ZapisujeDoPodanegoPliku) {
-    const fs::path cel = fs::temp_directory_path() /
-                         ("kwizor-zapis-arkusza-do-pliku-" +
-                          std::to_string(std::hash<std::string>{}(fs::current_path().string())) + ".tst");
+    const fs::path cel =
+        fs::temp_directory_path() / ("kwizor-zapis-arkusza-do-pliku-" +
+                                     std::to_string(std::hash<std::string>{}(fs::current_path().string())) + ".tst");
     fs::remove(cel);
     const kwizor::WynikZapisuArkusza w = kwizor::ZapiszArkuszJakoZestaw(Dobry, cel, {});
     EXPECT_TRUE(w.zapisano());

@@ -36,7 +36,8 @@ constexpr int LimitSekund = 120;
 
 std::vector<fs::path> PlikiZOstrzezeniami() {
     std::vector<fs::path> pliki;
-    for (const auto& wpis : fs::directory_iterator(Zrodla / "tests/tools/dane/ostrzezenia")) pliki.push_back(wpis.path());
+    for (const auto& wpis : fs::directory_iterator(Zrodla / "tests/tools/dane/ostrzezenia"))
+        pliki.push_back(wpis.path());
     std::sort(pliki.begin(), pliki.end());
     return pliki;
 }

@@ -110,9 +110,12 @@ TEST(KwizorCheckJson, ZestawZPytaniamiIPominieciem) {
     EXPECT_EQ(o["kodowanie"], "utf-8");
     EXPECT_EQ(o["IloscPytan"], 3);
     ASSERT_EQ(o["Pytania"].size(), 3u);
-    EXPECT_EQ(o["Pytania"][0],
-              (nlohmann::json{{"Tresc", "Stolica Polski?"}, {"Odp1", "Kraków"}, {"Odp2", "Warszawa"},
-                              {"Odp3", "Gdańsk"}, {"Odp4", "Poznań"}, {"Poprawna", 2}}));
+    EXPECT_EQ(o["Pytania"][0], (nlohmann::json{{"Tresc", "Stolica Polski?"},
+                                               {"Odp1", "Kraków"},
+                                               {"Odp2", "Warszawa"},
+                                               {"Odp3", "Gdańsk"},
+                                               {"Odp4", "Poznań"},
+                                               {"Poprawna", 2}}));
     EXPECT_EQ(o["pominieto"]["wiersz"], 4);
     EXPECT_EQ(o["pominieto"]["kolumna"], 1);
     EXPECT_TRUE(o["pominieto"]["powod"].is_string());
@@ -120,8 +123,8 @@ TEST(KwizorCheckJson, ZestawZPytaniamiIPominieciem) {
 }
 
 TEST(KwizorCheckJson, JedenWierszNaPlikIKodJedenGdyKtorysOdrzucony) {
-    const auto w = Uruchom("--json " + Quiz("trzy_cp1250.tst") + " " + Quiz("poprawna_300.tst") + " " +
-                           Quiz("nie_ma.tst"));
+    const auto w =
+        Uruchom("--json " + Quiz("trzy_cp1250.tst") + " " + Quiz("poprawna_300.tst") + " " + Quiz("nie_ma.tst"));
     EXPECT_EQ(w.kod, 1);
     const auto wiersze = Wiersze(w.wyjscie);
     ASSERT_EQ(wiersze.size(), 3u);
@@ -169,7 +172,8 @@ TEST_P(ZnakiNiewidoczne, NieDochodzaDoTerminalaSurowe) {
     const auto wiersze = Wiersze(w.wyjscie);
     ASSERT_EQ(wiersze.size(), 1u);
     EXPECT_EQ(wiersze[0]["Pytania"][0]["Tresc"],
-              "Arab\xd8\x9cski, csi\xc2\x9b" "2J, del\x7f, rlo\xe2\x80\xaekoniec, fsi\xe2\x81\xa8x");
+              "Arab\xd8\x9cski, csi\xc2\x9b"
+              "2J, del\x7f, rlo\xe2\x80\xaekoniec, fsi\xe2\x81\xa8x");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tryby, ZnakiNiewidoczne, ::testing::Values("", "--pokaz ", "--json "));
@@ -274,19 +278,29 @@ class Podsumowanie : public ::testing::TestWithParam<PrzypadekPodsumowania> {};
 TEST_P(Podsumowanie, MowiAutorowiCoWczyta) {
     const auto w = Uruchom(GetParam().argumenty);
     EXPECT_EQ(w.kod, GetParam().kod);
-    for (const auto& f : GetParam().fragmenty) EXPECT_NE(w.wyjscie.find(f), std::string::npos) << f << "\n" << w.wyjscie;
+    for (const auto& f : GetParam().fragmenty)
+        EXPECT_NE(w.wyjscie.find(f), std::string::npos) << f << "\n" << w.wyjscie;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     KwizorCheck, Podsumowanie,
     ::testing::Values(
         PrzypadekPodsumowania{"dobry", Quiz("trzy_cp1250.tst"), 0, {"3 pytania", "kodowanie Windows-1250."}},
-        PrzypadekPodsumowania{"bez_poprawnych", Quiz("bez_dobrej_odpowiedzi.tst"), 0,
-                              {"4 pytania", "odpowiedzi (żaden przycisk nie da punktu): nr 1 (numer 0), nr 2 (numer 5), nr 3 (numer 255)."}},
-        PrzypadekPodsumowania{"urwany_koniec", Quiz("bez_szostej.tst"), 0,
+        PrzypadekPodsumowania{
+            "bez_poprawnych",
+            Quiz("bez_dobrej_odpowiedzi.tst"),
+            0,
+            {"4 pytania",
+             "odpowiedzi (żaden przycisk nie da punktu): nr 1 (numer 0), nr 2 (numer 5), nr 3 (numer 255)."}},
+        PrzypadekPodsumowania{"urwany_koniec",
+                              Quiz("bez_szostej.tst"),
+                              0,
                               {"Pytanie nr 4 (od wiersza 4, kolumny 1) nie zostanie wczytane: jest niepełne"}},
-        PrzypadekPodsumowania{"liczba_poza_16_bitami", Quiz("poza_16_bitami.tst"), 0,
-                              {"1 pytanie,", "Pytanie nr 2 i dalsze", "„40000” (wiersz 2, kolumna 21) jest spoza zakresu"}},
+        PrzypadekPodsumowania{"liczba_poza_16_bitami",
+                              Quiz("poza_16_bitami.tst"),
+                              0,
+                              {"1 pytanie,", "Pytanie nr 2 i dalsze",
+                               "„40000” (wiersz 2, kolumna 21) jest spoza zakresu"}},
         PrzypadekPodsumowania{"pusty", Quiz("pusty.tst"), 1, {"program odrzuci", "ani jednego pełnego pytania"}},
         PrzypadekPodsumowania{"folder", Quiz(""), 1, {"to nie jest zwykły plik"}},
         PrzypadekPodsumowania{"bez_plikow", "", 2, {}},

@@ -159,11 +159,11 @@ TEST(KwizorCheckOstrzezenia, KazdyRodzajMaSwojPlik) {
     std::set<std::string> pliki, rodzaje;
     for (const auto& e : fs::directory_iterator(Ostrzezenia)) pliki.insert(e.path().filename().string());
     EXPECT_EQ(pliki.size(), 20u);
-    const std::set<std::string> wszystkie{"pusty_wiersz",          "pytanie_w_srodku_wiersza", "pusta_tresc",
-                                          "pusta_odpowiedz",       "numer_nie_liczba",         "brak_poprawnej",
-                                          "niezamkniety_cudzyslow", "tekst_po_cudzyslowie",    "podwojny_cudzyslow",
-                                          "takie_same_odpowiedzi", "powtorzone_pytanie",       "naglowek",
-                                          "inny_separator",        "kodowanie_iso_8859_2",     "kodowanie_cp852",
+    const std::set<std::string> wszystkie{"pusty_wiersz",           "pytanie_w_srodku_wiersza", "pusta_tresc",
+                                          "pusta_odpowiedz",        "numer_nie_liczba",         "brak_poprawnej",
+                                          "niezamkniety_cudzyslow", "tekst_po_cudzyslowie",     "podwojny_cudzyslow",
+                                          "takie_same_odpowiedzi",  "powtorzone_pytanie",       "naglowek",
+                                          "inny_separator",         "kodowanie_iso_8859_2",     "kodowanie_cp852",
                                           "koniec_wczytywania"};
     std::vector<std::string> argumenty{"--json"};
     for (const std::string& p : pliki) argumenty.push_back((Ostrzezenia / p).string());
@@ -174,9 +174,10 @@ TEST(KwizorCheckOstrzezenia, KazdyRodzajMaSwojPlik) {
 
 // groff's escapes in the Polish manual pages, as a reader sees them.
 std::string JakWidacWPodreczniku(std::string s) {
-    const std::pair<std::string_view, std::string_view> znaki[] = {
-        {"\\(Bq", "„"}, {"\\(rq", "”"}, {"\\(->", "→"}, {"\\(en", "–"}, {"\\-", "-"}, {"\\~", "\u00A0"},
-        {"\\fB", ""},   {"\\fR", ""},   {"\\fI", ""},   {"\\fP", ""},   {"\\&", ""}};
+    const std::pair<std::string_view, std::string_view> znaki[] = {{"\\(Bq", "„"}, {"\\(rq", "”"}, {"\\(->", "→"},
+                                                                   {"\\(en", "–"}, {"\\-", "-"},   {"\\~", "\u00A0"},
+                                                                   {"\\fB", ""},   {"\\fR", ""},   {"\\fI", ""},
+                                                                   {"\\fP", ""},   {"\\&", ""}};
     for (const auto& [znak, jak] : znaki)
         for (std::size_t i = 0; (i = s.find(znak, i)) != std::string::npos; i += jak.size())
             s.replace(i, znak.size(), jak);
@@ -286,9 +287,9 @@ TEST(KwizorCheckOstrzezenia, PoprawneZestawyBezOstrzezen) {
     std::vector<std::string> argumenty{"--json"};
     for (const fs::path& katalog : {Zrodla / "resources/zestawy", Ciche})
         for (const auto& e : fs::directory_iterator(katalog)) argumenty.push_back(e.path().string());
-    for (const char* p : {"trzy.tst", "trzy_bom.tst", "trzy_cp1250.tst", "trzy_cr.tst", "trzy_lf.tst",
-                          "trzy_puste_wiersze.tst", "trzy_utf16be.tst", "trzy_utf16le.tst", "trzy_utf32be.tst",
-                          "trzy_utf32le.tst", "rekordy_poza_wierszami.tst"})
+    for (const char* p :
+         {"trzy.tst", "trzy_bom.tst", "trzy_cp1250.tst", "trzy_cr.tst", "trzy_lf.tst", "trzy_puste_wiersze.tst",
+          "trzy_utf16be.tst", "trzy_utf16le.tst", "trzy_utf32be.tst", "trzy_utf32le.tst", "rekordy_poza_wierszami.tst"})
         argumenty.push_back((Zrodla / "tests/quiz/dane" / p).string());
     ASSERT_GT(argumenty.size(), 25u);
 
@@ -314,8 +315,8 @@ TEST(KwizorCheckOstrzezenia, JsonMaOpisanyKsztalt) {
     EXPECT_EQ(w.kod, 1);
     const auto obiekty = Json(w.wyjscie);
     ASSERT_EQ(obiekty.size(), 3u);
-    const std::vector<std::string> klucze{"plik", "kodowanie", "IloscPytan", "Pytania", "pominieto", "blad",
-                                          "ostrzezenia"};
+    const std::vector<std::string> klucze{"plik",      "kodowanie", "IloscPytan", "Pytania",
+                                          "pominieto", "blad",      "ostrzezenia"};
     const std::set<std::string> kluczeOstrzezenia{"wiersz", "kolumna", "pytanie", "rodzaj", "opis"};
     const std::regex ascii("^[a-z0-9_]+$");
     for (const auto& o : obiekty) {
@@ -422,22 +423,23 @@ TEST(KwizorCheckOstrzezenia, PokazDoKorekty) {
     const WynikProcesu w = Sprawdz({"--pokaz", plik});
     EXPECT_EQ(w.kod, 0);
     const std::string oczekiwane =
-        plik + ": 3 pytania, kodowanie UTF-8.\n"
-               "  Pytania bez poprawnej odpowiedzi (żaden przycisk nie da punktu): nr 3 (numer 0).\n"
-               "  Pytanie nr 4 (od wiersza 4, kolumny 57) nie zostanie wczytane: jest niepełne, bo plik kończy się "
-               "przed numerem poprawnej odpowiedzi.\n"
-               "\n"
-               "Pytanie nr 1: Stolica Polski?\n"
-               "    1. Kraków\n"
-               "  * 2. Warszawa   <- poprawna\n"
-               "    3. Gdańsk\n"
-               "    4. Poznań\n"
-               "\n"
-               "Pytanie nr 2: (pusto)\n"
-               "    1. Ile nóg ma pająk?\n"
-               "    2. 6\n"
-               "    3. 8\n"
-               "  * 4. 10   <- poprawna\n" +
+        plik +
+        ": 3 pytania, kodowanie UTF-8.\n"
+        "  Pytania bez poprawnej odpowiedzi (żaden przycisk nie da punktu): nr 3 (numer 0).\n"
+        "  Pytanie nr 4 (od wiersza 4, kolumny 57) nie zostanie wczytane: jest niepełne, bo plik kończy się "
+        "przed numerem poprawnej odpowiedzi.\n"
+        "\n"
+        "Pytanie nr 1: Stolica Polski?\n"
+        "    1. Kraków\n"
+        "  * 2. Warszawa   <- poprawna\n"
+        "    3. Gdańsk\n"
+        "    4. Poznań\n"
+        "\n"
+        "Pytanie nr 2: (pusto)\n"
+        "    1. Ile nóg ma pająk?\n"
+        "    2. 6\n"
+        "    3. 8\n"
+        "  * 4. 10   <- poprawna\n" +
         plik +
         ":2:1: ostrzeżenie (pytanie nr 2): pusty wiersz to pusta pozycja, więc wszystkie dalsze pozycje przesuwają "
         "się o jedną: uczeń widzi pytania pomieszane z odpowiedziami. Poprawka: usuń puste wiersze; pytań nie "
@@ -454,12 +456,14 @@ TEST(KwizorCheckOstrzezenia, PokazDoKorekty) {
         "pytaniu przed nim brakuje jednej części (np. odpowiedzi) albo jest jedna za dużo, więc uczeń widzi dalsze "
         "pytania pomieszane z odpowiedziami. Poprawka: w pytaniu przed nim dopisz brakującą część albo usuń "
         "nadmiarową.\n" +
-        plik + ":4:51: ostrzeżenie (pytanie nr 3): numer poprawnej odpowiedzi, „Bug”, nie jest liczbą: program "
-               "przyjmuje 0, więc żaden przycisk nie daje punktu. Poprawka: wpisz numer poprawnej odpowiedzi: 1, 2, "
-               "3 albo 4.\n"
-               "\n" +
-        plik + ":4:57: ostrzeżenie (pytanie nr 4): to pytanie jest niepełne (plik kończy się przed numerem "
-               "poprawnej odpowiedzi) i nie zostanie wczytane. Poprawka: uzupełnij to pytanie albo je usuń.\n";
+        plik +
+        ":4:51: ostrzeżenie (pytanie nr 3): numer poprawnej odpowiedzi, „Bug”, nie jest liczbą: program "
+        "przyjmuje 0, więc żaden przycisk nie daje punktu. Poprawka: wpisz numer poprawnej odpowiedzi: 1, 2, "
+        "3 albo 4.\n"
+        "\n" +
+        plik +
+        ":4:57: ostrzeżenie (pytanie nr 4): to pytanie jest niepełne (plik kończy się przed numerem "
+        "poprawnej odpowiedzi) i nie zostanie wczytane. Poprawka: uzupełnij to pytanie albo je usuń.\n";
     EXPECT_EQ(w.wyjscie, oczekiwane);
 }
 

@@ -99,7 +99,8 @@ TEST(Wzorce, KwizorCheckMowiToSamoCoPrzedZmianaWczytywania) {
     int rozne = 0;
     for (std::size_t od = 0; od < pliki.size(); od += Porcja) {
         const std::vector<const Wzorzec*> porcja(pliki.begin() + static_cast<std::ptrdiff_t>(od),
-                                                 pliki.begin() + static_cast<std::ptrdiff_t>(std::min(od + Porcja, pliki.size())));
+                                                 pliki.begin() +
+                                                     static_cast<std::ptrdiff_t>(std::min(od + Porcja, pliki.size())));
         std::vector<std::string> pliki;
         for (const Wzorzec* w : porcja) pliki.push_back(w->plik);
         const std::vector<std::string> json = Wiersze(Sprawdz({"--json"}, porcja));

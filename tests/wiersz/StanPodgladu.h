@@ -14,7 +14,8 @@ inline QMap<QString, QString> StanPodgladu(const QString& plik) {
     QMap<QString, QString> stan;
     const std::filesystem::path sciezka(plik.toStdU16String());
     if (!std::filesystem::exists(sciezka)) return stan;
-    const QString tekst = QString::fromStdString(CzytajPlik(sciezka)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString tekst =
+        QString::fromStdString(CzytajPlik(sciezka)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (const QString& linia : tekst.split('\n', Qt::SkipEmptyParts))
         stan.insert(linia.section('\t', 0, 0), linia.section('\t', 1));
     return stan;

@@ -59,8 +59,8 @@ void TestKonsoli::doKonsoli_data() {
     QTest::addColumn<QString>("argumenty");
     QTest::addColumn<bool>("wyjscieDoPliku");  // standard output given as a file, standard error not
     QTest::addColumn<int>("kod");
-    QTest::addColumn<QString>("wKonsoli");     // what the console shows first, "" for nothing
-    QTest::addColumn<QString>("wPliku");       // what the file begins with
+    QTest::addColumn<QString>("wKonsoli");  // what the console shows first, "" for nothing
+    QTest::addColumn<QString>("wPliku");    // what the file begins with
 
     // The help's first line; the whole text is test_wiersz's concern.
     const QString pomoc = QStringLiteral("Użycie: kwizor [opcje] [plik]\n");
@@ -68,9 +68,11 @@ void TestKonsoli::doKonsoli_data() {
     QTest::newRow("help") << "--help" << false << 0 << pomoc << "";
     QTest::newRow("version") << "--version" << false << 0 << wersja << "";
     QTest::newRow("nieznana") << "--nieznana" << false << 2
-                              << "kwizor: nieznana opcja „--nieznana”.\n\nUżycie: kwizor [opcje] [plik]\n" << "";
+                              << "kwizor: nieznana opcja „--nieznana”.\n\nUżycie: kwizor [opcje] [plik]\n"
+                              << "";
     QTest::newRow("help_do_pliku") << "--help" << true << 0 << "" << pomoc;
-    QTest::newRow("nieznana_wyjscie_do_pliku") << "-x" << true << 2 << "kwizor: nieznana opcja „-x”.\n" << "";
+    QTest::newRow("nieznana_wyjscie_do_pliku") << "-x" << true << 2 << "kwizor: nieznana opcja „-x”.\n"
+                                               << "";
 }
 
 void TestKonsoli::doKonsoli() {

@@ -26,11 +26,13 @@ void Zapisz(const QString& sciezka, const QByteArray& dane) {
     plik.write(dane.constData(), dane.size());
 }
 
-const QByteArray Dobry = "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n"
-                         "\"Ile nóg ma pająk?\",\"6\",\"8\",\"10\",\"4\",2\r\n";
-const QByteArray ZPustymWierszem = "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n"
-                                   "\r\n"
-                                   "\"Ile nóg ma pająk?\",\"6\",\"8\",\"10\",\"4\",2\r\n";
+const QByteArray Dobry =
+    "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n"
+    "\"Ile nóg ma pająk?\",\"6\",\"8\",\"10\",\"4\",2\r\n";
+const QByteArray ZPustymWierszem =
+    "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n"
+    "\r\n"
+    "\"Ile nóg ma pająk?\",\"6\",\"8\",\"10\",\"4\",2\r\n";
 
 // The running program and what its window showed last.
 class Sprawdzanie {
@@ -85,7 +87,8 @@ void TestSprawdzania::naZywo() {
     Sprawdzanie s(plik);
     QTRY_VERIFY_WITH_TIMEOUT(s.pokolenie() >= 1, Czekaj);
     QVERIFY(s.dziala());
-    QCOMPARE(s.stan().value(QStringLiteral("sprawdzanie.tytul")), QStringLiteral("Sprawdzanie zestawu — zestaw z ąę.tst"));
+    QCOMPARE(s.stan().value(QStringLiteral("sprawdzanie.tytul")),
+             QStringLiteral("Sprawdzanie zestawu — zestaw z ąę.tst"));
     QVERIFY2(PustyWierszWDrugim(s.ostrzezenia()), qPrintable(s.ostrzezenia()));
 
     // Rewritten in place without the blank line: the warning goes.
@@ -98,15 +101,17 @@ void TestSprawdzania::naZywo() {
         const int przed = s.pokolenie();
         const QString nowy = plik + QStringLiteral(".zapis~");
         Zapisz(nowy, dane);
-        std::filesystem::rename(std::filesystem::path(nowy.toStdU16String()), std::filesystem::path(plik.toStdU16String()));
-        QTRY_VERIFY_WITH_TIMEOUT(s.pokolenie() > przed && PustyWierszWDrugim(s.ostrzezenia()) == (dane == ZPustymWierszem),
+        std::filesystem::rename(std::filesystem::path(nowy.toStdU16String()),
+                                std::filesystem::path(plik.toStdU16String()));
+        QTRY_VERIFY_WITH_TIMEOUT(s.pokolenie() > przed &&
+                                     PustyWierszWDrugim(s.ostrzezenia()) == (dane == ZPustymWierszem),
                                  Czekaj);
     }
 
     // Deleted: the window says so; saved again: picked up.
     QVERIFY(QFile::remove(plik));
-    QTRY_VERIFY_WITH_TIMEOUT(s.stan().value(QStringLiteral("sprawdzanie.odmowa")).contains(QStringLiteral("plik nie istnieje")),
-                             Czekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        s.stan().value(QStringLiteral("sprawdzanie.odmowa")).contains(QStringLiteral("plik nie istnieje")), Czekaj);
     QCOMPARE(s.stan().value(QStringLiteral("sprawdzanie.pytania")), QStringLiteral("0"));
     Zapisz(plik, ZPustymWierszem);
     QTRY_VERIFY_WITH_TIMEOUT(PustyWierszWDrugim(s.ostrzezenia()), Czekaj);

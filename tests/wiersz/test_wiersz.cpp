@@ -95,9 +95,12 @@ void TestWiersza::bezOkien_data() {
     QTest::addColumn<QString>("bledy");    // what standard error contains, in order, "|" between
 
     const QString wersja = QStringLiteral("Kwizor, wersja " KWIZOR_WERSJA "\n");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Użycie: kwizor [opcje] [plik]\n" << "";
-    QTest::newRow("h") << QStringList{"-h"} << 0 << "Użycie: kwizor [opcje] [plik]\n" << "";
-    QTest::newRow("help_przed_plikiem") << QStringList{"--help", "dobry.tst"} << 0 << "Użycie: kwizor" << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Użycie: kwizor [opcje] [plik]\n"
+                          << "";
+    QTest::newRow("h") << QStringList{"-h"} << 0 << "Użycie: kwizor [opcje] [plik]\n"
+                       << "";
+    QTest::newRow("help_przed_plikiem") << QStringList{"--help", "dobry.tst"} << 0 << "Użycie: kwizor"
+                                        << "";
     QTest::newRow("version") << QStringList{"--version"} << 0 << wersja << "";
     QTest::newRow("v") << QStringList{"-v"} << 0 << wersja << "";
     QTest::newRow("nieznana_dluga") << QStringList{"--nieznana", "dobry.tst"} << 2 << ""
@@ -106,7 +109,8 @@ void TestWiersza::bezOkien_data() {
                                      << "kwizor: nieznana opcja „-x”.\n|Użycie: kwizor [opcje] [plik]";
     QTest::newRow("nieznana_z_wartoscia") << QStringList{"--zestaw=dobry.tst"} << 2 << ""
                                           << "kwizor: nieznana opcja „--zestaw”.\n|Użycie: kwizor";
-    QTest::newRow("opcja_qt_bez_wartosci") << QStringList{"-style"} << 2 << "" << "kwizor: brak wartości opcji.\n|Użycie:";
+    QTest::newRow("opcja_qt_bez_wartosci") << QStringList{"-style"} << 2 << ""
+                                           << "kwizor: brak wartości opcji.\n|Użycie:";
     // What the user typed goes to the terminal escaped: never an escape
     // sequence that sets its title or moves its cursor.
     QTest::newRow("opcja_z_sekwencja") << QStringList{"-\x1b]0;tytul\a"} << 2 << ""
@@ -144,30 +148,42 @@ void TestWiersza::bezOkien() {
 void TestWiersza::zPlikiem_data() {
     QTest::addColumn<QStringList>("argumenty");
     QTest::addColumn<QString>("katalog");
-    QTest::addColumn<QString>("pytanie");      // on screen after the start
-    QTest::addColumn<QString>("komunikat");    // path whose load message shows, empty: none
-    QTest::addColumn<QString>("bledy");        // standard error, whole
-    QTest::addColumn<QString>("zaznaczony");   // in the chooser opened afterwards
+    QTest::addColumn<QString>("pytanie");     // on screen after the start
+    QTest::addColumn<QString>("komunikat");   // path whose load message shows, empty: none
+    QTest::addColumn<QString>("bledy");       // standard error, whole
+    QTest::addColumn<QString>("zaznaczony");  // in the chooser opened afterwards
 
     const QString dane = QStringLiteral(KWIZOR_DANE);
     const QString dobre = "Stolica Polski to:";
-    QTest::newRow("plik") << QStringList{Dane("dobry.tst")} << dane << dobre << "" << "" << "dobry.tst";
-    QTest::newRow("sciezka_wzgledna") << QStringList{"inny.tst"} << dane << "Inny zestaw: pytanie" << "" << ""
+    QTest::newRow("plik") << QStringList{Dane("dobry.tst")} << dane << dobre << ""
+                          << ""
+                          << "dobry.tst";
+    QTest::newRow("sciezka_wzgledna") << QStringList{"inny.tst"} << dane << "Inny zestaw: pytanie"
+                                      << ""
+                                      << ""
                                       << "inny.tst";
-    QTest::newRow("po_dwoch_kreskach") << QStringList{"--", "dobry.tst"} << dane << dobre << "" << "" << "dobry.tst";
-    QTest::newRow("zly_plik") << QStringList{"zly.tst"} << dane << "" << Dane("zly.tst") << "" << "zly.tst";
-    QTest::newRow("brak_pliku") << QStringList{Dane("nie ma mnie.tst")} << dane << "" << Dane("nie ma mnie.tst")
-                                << "" << "dobry.tst";
-    QTest::newRow("folder") << QStringList{dane} << dane << "" << dane << "" << "";
+    QTest::newRow("po_dwoch_kreskach") << QStringList{"--", "dobry.tst"} << dane << dobre << ""
+                                       << ""
+                                       << "dobry.tst";
+    QTest::newRow("zly_plik") << QStringList{"zly.tst"} << dane << "" << Dane("zly.tst") << ""
+                              << "zly.tst";
+    QTest::newRow("brak_pliku") << QStringList{Dane("nie ma mnie.tst")} << dane << "" << Dane("nie ma mnie.tst") << ""
+                                << "dobry.tst";
+    QTest::newRow("folder") << QStringList{dane} << dane << "" << dane << ""
+                            << "";
     QTest::newRow("kilka_plikow")
         << QStringList{"dobry.tst", "zly.tst", "nie ma mnie.tst"} << dane << dobre << ""
         << "kwizor: wczytuję tylko pierwszy plik, „dobry.tst”; pomijam: „zly.tst”, „nie ma mnie.tst”.\n"
         << "dobry.tst";
     QTest::newRow("pominiety_z_sekwencja")
         << QStringList{"dobry.tst", "a\x1b[2J.tst"} << dane << dobre << ""
-        << "kwizor: wczytuję tylko pierwszy plik, „dobry.tst”; pomijam: „a\\x1b[2J.tst”.\n" << "dobry.tst";
+        << "kwizor: wczytuję tylko pierwszy plik, „dobry.tst”; pomijam: „a\\x1b[2J.tst”.\n"
+        << "dobry.tst";
     QTest::newRow("opcja_qt_przechodzi") << QStringList{"-style", "fusion", "inny.tst"} << dane
-                                         << "Inny zestaw: pytanie" << "" << "" << "inny.tst";
+                                         << "Inny zestaw: pytanie"
+                                         << ""
+                                         << ""
+                                         << "inny.tst";
 }
 
 void TestWiersza::zPlikiem() {
@@ -216,17 +232,21 @@ void TestWiersza::sciezkiJakWSystemie_data() {
     QTest::addColumn<QString>("pliki");       // the chooser's list
 
     // Not UTF-8: "zając" in ISO-8859-2, as an old archive unpacks it.
-    QTest::newRow("nazwa_nie_utf8")
-        << QStringLiteral("printf '\"P\",a,b,c,d,1\\n' > \"$(printf 'zaj\\261c.tst')\"; "
-                          "exec \"$KWIZOR\" \"$(printf 'zaj\\261c.tst')\"")
-        << "P" << QString::fromUtf8("zaj\uFFFDc.tst") << QString::fromUtf8("zaj\uFFFDc.tst");
+    QTest::newRow("nazwa_nie_utf8") << QStringLiteral(
+                                           "printf '\"P\",a,b,c,d,1\\n' > \"$(printf 'zaj\\261c.tst')\"; "
+                                           "exec \"$KWIZOR\" \"$(printf 'zaj\\261c.tst')\"")
+                                    << "P" << QString::fromUtf8("zaj\uFFFDc.tst")
+                                    << QString::fromUtf8("zaj\uFFFDc.tst");
     // ".." after a link leads to the parent of the link's target, as cat
     // and kwizor-check read it, not back beside the link.
     QTest::newRow("dwie_kropki_po_dowiazaniu")
-        << QStringLiteral("mkdir -p real/sub && ln -s real/sub link && "
-                          "echo '\"REAL?\",a,b,c,d,1' > real/x.tst && echo '\"LOCAL?\",a,b,c,d,1' > x.tst && "
-                          "exec \"$KWIZOR\" link/../x.tst")
-        << "REAL?" << "x.tst" << "x.tst";
+        << QStringLiteral(
+               "mkdir -p real/sub && ln -s real/sub link && "
+               "echo '\"REAL?\",a,b,c,d,1' > real/x.tst && echo '\"LOCAL?\",a,b,c,d,1' > x.tst && "
+               "exec \"$KWIZOR\" link/../x.tst")
+        << "REAL?"
+        << "x.tst"
+        << "x.tst";
 }
 
 void TestWiersza::sciezkiJakWSystemie() {
@@ -241,8 +261,8 @@ void TestWiersza::sciezkiJakWSystemie() {
     QTemporaryDir katalog;
     QVERIFY(katalog.isValid());
     qputenv("KWIZOR", QByteArrayLiteral(KWIZOR_PROGRAM));
-    const Przebieg p = Uruchom(QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"), polecenie},
-                               katalog.path(), QStringLiteral("offscreen"), true);
+    const Przebieg p = Uruchom(QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"), polecenie}, katalog.path(),
+                               QStringLiteral("offscreen"), true);
     QCOMPARE(p.kod, 0);
     QVERIFY2(!p.podglad.contains("komunikat"), qPrintable(p.podglad.value("komunikat.tekst")));
     QCOMPARE(p.podglad.value("Pytanko"), pytanie);

@@ -19,7 +19,8 @@ std::string CzytajPlik(const std::filesystem::path& plik) {
     char kawalek[1 << 16];
     // A read error (a folder, a device gone) leaves the stream bad, where the
     // end of the file does not.
-    while (we.read(kawalek, sizeof kawalek) || we.gcount() > 0) dane.append(kawalek, static_cast<std::size_t>(we.gcount()));
+    while (we.read(kawalek, sizeof kawalek) || we.gcount() > 0)
+        dane.append(kawalek, static_cast<std::size_t>(we.gcount()));
     if (we.bad()) throw std::runtime_error("nie można przeczytać pliku " + Nazwa(plik));
     return dane;
 }

@@ -38,8 +38,8 @@ LimitPamieci::LimitPamieci(std::size_t ponadObecne) {
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) != 0) throw std::runtime_error("getrlimit");
     poprzedni_ = limit.rlim_cur;
-    limit.rlim_cur = static_cast<rlim_t>(strony * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE)) +
-                                         ponadObecne);
+    limit.rlim_cur =
+        static_cast<rlim_t>(strony * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE)) + ponadObecne);
     if (::setrlimit(RLIMIT_AS, &limit) != 0) throw std::runtime_error("setrlimit");
     ustawiony_ = true;
 }

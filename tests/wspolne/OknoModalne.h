@@ -42,8 +42,10 @@ private:
         QWidget* wierzch = QApplication::activeModalWidget();
         if (wykonane_) {
             // The action is done; only a window it left open is still ours.
-            if (!obserwowane_ || !obserwowane_->isVisible()) zegar_.stop();
-            else if (od_.hasExpired()) odrzuc(obserwowane_);
+            if (!obserwowane_ || !obserwowane_->isVisible())
+                zegar_.stop();
+            else if (od_.hasExpired())
+                odrzuc(obserwowane_);
             return;
         }
         if (!wierzch) {
@@ -74,8 +76,10 @@ private:
     // Sends the window away as Esc would; it is no longer waited for.
     void odrzuc(QWidget* okno) {
         zegar_.stop();
-        if (auto* dialog = qobject_cast<QDialog*>(okno)) dialog->reject();
-        else okno->close();
+        if (auto* dialog = qobject_cast<QDialog*>(okno))
+            dialog->reject();
+        else
+            okno->close();
     }
 
     std::function<void(T*)> akcja_;

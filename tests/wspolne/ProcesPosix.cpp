@@ -62,7 +62,8 @@ WynikProcesu Uruchom(const std::vector<std::string>& argumenty, const std::files
             }
             std::string& cel = i == 0 ? w.wyjscie : w.bledy;
             if (i == 0) w.bajtowWyjscia += static_cast<std::size_t>(n);
-            if (cel.size() < MaksZapamietane) cel.append(bufor, std::min(static_cast<std::size_t>(n), MaksZapamietane - cel.size()));
+            if (cel.size() < MaksZapamietane)
+                cel.append(bufor, std::min(static_cast<std::size_t>(n), MaksZapamietane - cel.size()));
         }
     }
     if (w.zawieszony) ::kill(pid, SIGKILL);

@@ -76,8 +76,8 @@ WynikProcesu Uruchom(const std::vector<std::string>& argumenty, const std::files
     DWORD blad = 0;
     for (int proba = 0; proba < 5 && !uruchomiony; ++proba) {
         if (proba > 0) ::Sleep(200);
-        uruchomiony = ::CreateProcessW(program.c_str(), linia.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
-                                       nullptr, katalogRoboczy.c_str(), &si, &pi);
+        uruchomiony = ::CreateProcessW(program.c_str(), linia.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                                       katalogRoboczy.c_str(), &si, &pi);
         if (!uruchomiony) {
             blad = ::GetLastError();
             std::fprintf(stderr, "CreateProcess, próba %d: błąd %lu\n", proba + 1, static_cast<unsigned long>(blad));

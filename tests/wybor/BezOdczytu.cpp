@@ -26,8 +26,8 @@ bool MoznaWylistowac(const fs::path& folder) {
 
 BezOdczytu::BezOdczytu(const fs::path& sciezka) : sciezka_(sciezka) {
     if (!fs::is_directory(sciezka)) {
-        const HANDLE h = ::CreateFileW(sciezka.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE h =
+            ::CreateFileW(sciezka.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE) {
             powod_ = "nie można otworzyć pliku na wyłączność";
             return;
@@ -56,8 +56,8 @@ BezOdczytu::BezOdczytu(const fs::path& sciezka) : sciezka_(sciezka) {
     PACL nowa = nullptr;
     const bool ustawiono =
         ::SetEntriesInAclW(1, &odmowa, stara, &nowa) == ERROR_SUCCESS &&
-        ::SetNamedSecurityInfoW(const_cast<LPWSTR>(sciezka.c_str()), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
-                                nullptr, nullptr, nowa, nullptr) == ERROR_SUCCESS;
+        ::SetNamedSecurityInfoW(const_cast<LPWSTR>(sciezka.c_str()), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                nullptr, nowa, nullptr) == ERROR_SUCCESS;
     if (nowa) ::LocalFree(nowa);
     ::FreeSid(wszyscy);
     zmieniono_ = ustawiono;

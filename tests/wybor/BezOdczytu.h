@@ -23,7 +23,7 @@ private:
 
     std::filesystem::path sciezka_;
     std::string powod_;
-    void* uchwyt_ = nullptr;      // Windows: the file held open
-    void* opis_ = nullptr;        // Windows: the folder's security descriptor as it was
+    void* uchwyt_ = nullptr;  // Windows: the file held open
+    void* opis_ = nullptr;    // Windows: the folder's security descriptor as it was
     bool zmieniono_ = false;
 };

@@ -14,10 +14,7 @@
 inline QByteArray ZestawTrzechPytan(const QString& znak) {
     QByteArray s;
     for (int i = 1; i <= 3; ++i)
-        s += QStringLiteral("\"%1: pytanie %2\",\"%1 a\",\"%1 b\",\"%1 c\",\"%1 d\",%2\r\n")
-                 .arg(znak)
-                 .arg(i)
-                 .toUtf8();
+        s += QStringLiteral("\"%1: pytanie %2\",\"%1 a\",\"%1 b\",\"%1 c\",\"%1 d\",%2\r\n").arg(znak).arg(i).toUtf8();
     return s;
 }
 

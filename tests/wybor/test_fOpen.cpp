@@ -79,15 +79,13 @@ void TestfOpen::init() {
     tmp_ = std::make_unique<QTemporaryDir>();
     QVERIFY(tmp_->isValid());
     T = tmp_->path();
-    for (const char* f : {"/dysk/program/z 10.tst", "/dysk/program/z 2.tst", "/dysk/program/Ą.TST",
-                          "/dysk/program/x.txt", "/dysk/Zestawy/a.tst", "/dysk/Zestawy/b.tst",
-                          "/dysk/pusty/notatki.txt", "/usb/sub/c.tst", "/plik"})
+    for (const char* f :
+         {"/dysk/program/z 10.tst", "/dysk/program/z 2.tst", "/dysk/program/Ą.TST", "/dysk/program/x.txt",
+          "/dysk/Zestawy/a.tst", "/dysk/Zestawy/b.tst", "/dysk/pusty/notatki.txt", "/usb/sub/c.tst", "/plik"})
         QVERIFY(Utworz(T + QString::fromUtf8(f), "x"));
 }
 
-void TestfOpen::cleanup() {
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-}
+void TestfOpen::cleanup() { QCOMPARE(QApplication::activeModalWidget(), nullptr); }
 
 void TestfOpen::pokaz(fOpen& okno) {
     okno.show();
@@ -175,7 +173,8 @@ void TestfOpen::kolejnoscTabulacji() {
     fOpen okno(std::bind(&TestfOpen::woluminy, this), T + "/dysk/program");
     pokaz(okno);
     QCOMPARE(QApplication::focusWidget(), okno.Dir1);
-    for (QWidget* nastepna : std::initializer_list<QWidget*>{okno.File1, okno.Drive1, okno.Command1, okno.Command2, okno.Dir1}) {
+    for (QWidget* nastepna :
+         std::initializer_list<QWidget*>{okno.File1, okno.Drive1, okno.Command1, okno.Command2, okno.Dir1}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), nastepna);
     }
@@ -341,7 +340,8 @@ void TestfOpen::niedostepnyPoprzedniFolder() {
     QCOMPARE(okno.File1->nazwaPliku(), "c.tst");
     QVERIFY(QDir(T + "/usb").removeRecursively());
 
-    const OknoModalne<QMessageBox> komunikat([](QMessageBox* m) { QTest::keyClick(m, Qt::Key_Return); }, "brakDostepuDoDysku");
+    const OknoModalne<QMessageBox> komunikat([](QMessageBox* m) { QTest::keyClick(m, Qt::Key_Return); },
+                                             "brakDostepuDoDysku");
     wybierzDysk(okno, 4);
     QVERIFY(komunikat.wykonane());
 
@@ -426,8 +426,8 @@ void TestfOpen::rozmiary() {
         if (kontrolka == okno.Dir1 || kontrolka == okno.File1) continue;
         // Its text fits, and a control that has grown needs all it has got.
         const QFontMetrics miary(kontrolka->font());
-        const QString tekst = kontrolka == okno.Drive1 ? okno.Drive1->currentText()
-                                                        : qobject_cast<QPushButton*>(kontrolka)->text();
+        const QString tekst =
+            kontrolka == okno.Drive1 ? okno.Drive1->currentText() : qobject_cast<QPushButton*>(kontrolka)->text();
         const QRect miejsce = MiejsceNaTekst(kontrolka);
         QVERIFY2(miejsce.height() >= miary.height(), qPrintable(kontrolka->objectName()));
         if (kontrolka != okno.Drive1)
@@ -435,8 +435,10 @@ void TestfOpen::rozmiary() {
         if (kontrolka->height() > zadane.height())
             QVERIFY2(miejsce.height() < miary.height() + 1 + 1, qPrintable(kontrolka->objectName()));
     }
-    if (punkty == 8) QCOMPARE(okno.size(), QSize(411, 211));
-    else QVERIFY(okno.height() > 211);
+    if (punkty == 8)
+        QCOMPARE(okno.size(), QSize(411, 211));
+    else
+        QVERIFY(okno.height() > 211);
     QCOMPARE(okno.minimumSize(), okno.maximumSize());
 }
 
@@ -471,9 +473,11 @@ void TestfOpen::biezacyFolderZostawiaWybor() {
 void TestfOpen::nazwyDlaCzytnikaEkranu() {
     fOpen okno(std::bind(&TestfOpen::woluminy, this), T + "/dysk/program");
     pokaz(okno);
-    const QList<QPair<QWidget*, QString>> nazwy{
-        {okno.Dir1, "Foldery"}, {okno.File1, "Pliki zestawów"}, {okno.Drive1, "Dysk"},
-        {okno.Command1, "OK"}, {okno.Command2, "Anuluj"}};
+    const QList<QPair<QWidget*, QString>> nazwy{{okno.Dir1, "Foldery"},
+                                                {okno.File1, "Pliki zestawów"},
+                                                {okno.Drive1, "Dysk"},
+                                                {okno.Command1, "OK"},
+                                                {okno.Command2, "Anuluj"}};
     for (const auto& [kontrolka, nazwa] : nazwy) {
         QAccessibleInterface* dostep = QAccessible::queryAccessibleInterface(kontrolka);
         QVERIFY(dostep);

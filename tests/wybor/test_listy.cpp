@@ -86,17 +86,32 @@ void TestListy::polaczSciezke_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("plik");
     QTest::addColumn<QString>("sciezka");
-    QTest::newRow("korzen") << "/" << "a.tst" << "/a.tst";
-    QTest::newRow("podfolder") << "/home/ania" << "a.tst" << "/home/ania/a.tst";
-    QTest::newRow("korzen_dysku") << "C:/" << "a.tst" << "C:/a.tst";
-    QTest::newRow("korzen_woluminu") << "/media/ania/PENDRIVE" << "b.tst" << "/media/ania/PENDRIVE/b.tst";
-    QTest::newRow("polskie_nazwy_ze_spacjami")
-        << "/home/ania/Zestawy pytań" << "Żółw 2.tst" << "/home/ania/Zestawy pytań/Żółw 2.tst";
+    QTest::newRow("korzen") << "/"
+                            << "a.tst"
+                            << "/a.tst";
+    QTest::newRow("podfolder") << "/home/ania"
+                               << "a.tst"
+                               << "/home/ania/a.tst";
+    QTest::newRow("korzen_dysku") << "C:/"
+                                  << "a.tst"
+                                  << "C:/a.tst";
+    QTest::newRow("korzen_woluminu") << "/media/ania/PENDRIVE"
+                                     << "b.tst"
+                                     << "/media/ania/PENDRIVE/b.tst";
+    QTest::newRow("polskie_nazwy_ze_spacjami") << "/home/ania/Zestawy pytań"
+                                               << "Żółw 2.tst"
+                                               << "/home/ania/Zestawy pytań/Żółw 2.tst";
 #ifdef Q_OS_WIN
-    QTest::newRow("korzen_natywny") << "C:\\" << "a.tst" << "C:\\a.tst";
-    QTest::newRow("podfolder_natywny") << "C:\\Zestawy" << "a.tst" << "C:\\Zestawy\\a.tst";
+    QTest::newRow("korzen_natywny") << "C:\\"
+                                    << "a.tst"
+                                    << "C:\\a.tst";
+    QTest::newRow("podfolder_natywny") << "C:\\Zestawy"
+                                       << "a.tst"
+                                       << "C:\\Zestawy\\a.tst";
 #else
-    QTest::newRow("ukosnik_wsteczny_w_nazwie") << "/tmp/a\\" << "b.tst" << "/tmp/a\\/b.tst";
+    QTest::newRow("ukosnik_wsteczny_w_nazwie") << "/tmp/a\\"
+                                               << "b.tst"
+                                               << "/tmp/a\\/b.tst";
 #endif
 }
 
@@ -112,17 +127,26 @@ void TestListy::woluminZawierajacy_data() {
     QTest::addColumn<QString>("sciezka");
     QTest::addColumn<QString>("wolumin");
     const QStringList trzy{"/", "/media/usb", "/media/usb2"};
-    QTest::newRow("korzen") << trzy << "/home/ania" << "/";
-    QTest::newRow("sam_wolumin") << trzy << "/media/usb" << "/media/usb";
-    QTest::newRow("w_woluminie") << trzy << "/media/usb/Zestawy/a" << "/media/usb";
-    QTest::newRow("najdluzszy") << trzy << "/media/usb2/x" << "/media/usb2";
-    QTest::newRow("przedrostek_nazwy_to_nie_folder") << trzy << "/media/usbx" << "/";
+    QTest::newRow("korzen") << trzy << "/home/ania"
+                            << "/";
+    QTest::newRow("sam_wolumin") << trzy << "/media/usb"
+                                 << "/media/usb";
+    QTest::newRow("w_woluminie") << trzy << "/media/usb/Zestawy/a"
+                                 << "/media/usb";
+    QTest::newRow("najdluzszy") << trzy << "/media/usb2/x"
+                                << "/media/usb2";
+    QTest::newRow("przedrostek_nazwy_to_nie_folder") << trzy << "/media/usbx"
+                                                     << "/";
 #ifdef Q_OS_WIN
-    QTest::newRow("natywne_ukosniki") << QStringList{"C:/", "D:/"} << "D:\\Zestawy" << "D:/";
-    QTest::newRow("wielkosc_liter") << QStringList{"C:/", "D:/"} << "d:/Zestawy" << "D:/";
+    QTest::newRow("natywne_ukosniki") << QStringList{"C:/", "D:/"} << "D:\\Zestawy"
+                                      << "D:/";
+    QTest::newRow("wielkosc_liter") << QStringList{"C:/", "D:/"} << "d:/Zestawy"
+                                    << "D:/";
 #endif
-    QTest::newRow("na_zadnym") << QStringList{"/media/usb"} << "/home" << "";
-    QTest::newRow("brak_woluminow") << QStringList{} << "/home" << "";
+    QTest::newRow("na_zadnym") << QStringList{"/media/usb"} << "/home"
+                               << "";
+    QTest::newRow("brak_woluminow") << QStringList{} << "/home"
+                                    << "";
 }
 
 void TestListy::woluminZawierajacy() {
@@ -155,7 +179,7 @@ void TestListy::listaPlikowPokazujeZestawyWPorzadkuCzlowieka() {
                               "żaba.tst", "Źródła.tst", ".ukryty.tst", "notatki.txt", "zestaw.tst.bak", "tst"})
         QVERIFY(Utworz(d + QString::fromUtf8(nazwa), "x"));
     QVERIFY(Utworz(d + "folder.tst/"));
-    QStringList oczekiwane{"Ala.TST", "ćwiczenia.tst", "skrót.tst", "Zadania.Tst", "ząb.tst",
+    QStringList oczekiwane{"Ala.TST",      "ćwiczenia.tst", "skrót.tst",  "Zadania.Tst", "ząb.tst",
                            "zestaw 2.tst", "zestaw 10.tst", "Źródła.tst", "żaba.tst"};
 #ifdef Q_OS_WIN
     // There QFile::link makes a shortcut, an ordinary file, not a link.
@@ -205,8 +229,8 @@ void TestListy::listaPlikowWedlugWzorca_data() {
     QTest::newRow("poczatek") << "zestaw*" << QStringList{"zestaw 1.tst", "zestaw.tst.bak"};
     QTest::newRow("nawias") << "[ab].*" << QStringList{"a.TST", "b.tst"};
     QTest::newRow("gwiazdka_w_srodku") << "*.t*t" << QStringList{"a.TST", "b.tst", "c.txt", "x.tst", "zestaw 1.tst"};
-    QTest::newRow("wszystko") << "*" << QStringList{"a.TST", "b.tst", "c.txt", "tst", "x.tst", "zestaw 1.tst",
-                                                    "zestaw.tst.bak"};
+    QTest::newRow("wszystko") << "*" << QStringList{"a.TST", "b.tst",        "c.txt",         "tst",
+                                                    "x.tst", "zestaw 1.tst", "zestaw.tst.bak"};
 }
 
 // The pattern picks files by their whole name, without regard to case, the
@@ -226,7 +250,8 @@ void TestListy::listaPlikowWedlugWzorca() {
 // Pointing at an entry shows the file's whole path.
 void TestListy::listaPlikowPodpowiadaCalaSciezke() {
     QTemporaryDir tmp;
-    for (const char* nazwa : {"a.tst", "zestaw ąę.tst"}) QVERIFY(Utworz(tmp.path() + '/' + QString::fromUtf8(nazwa), "x"));
+    for (const char* nazwa : {"a.tst", "zestaw ąę.tst"})
+        QVERIFY(Utworz(tmp.path() + '/' + QString::fromUtf8(nazwa), "x"));
     ListaPlikow lista;
     lista.ustawWzorzec("*.tst");
     lista.ustawSciezke(tmp.path());
@@ -321,12 +346,18 @@ void TestListy::listaFolderowOtwieraFolder_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("sciezka");
     QTest::addColumn<int>("zmiany");  // `Change` runs only when the path changes
-    QTest::newRow("dwuklik_w_podfolder") << true << "k 2" << "/Zestawy/klasa 1/k 2" << 1;
-    QTest::newRow("enter_na_podfolderze") << false << "Łódź" << "/Zestawy/klasa 1/Łódź" << 1;
-    QTest::newRow("dwuklik_w_folder_wyzej") << true << "Zestawy" << "/Zestawy" << 1;
-    QTest::newRow("enter_na_korzeniu") << false << "" << "" << 1;
-    QTest::newRow("dwuklik_w_biezacy_odswieza") << true << "klasa 1" << "/Zestawy/klasa 1" << 0;
-    QTest::newRow("enter_na_biezacym_odswieza") << false << "klasa 1" << "/Zestawy/klasa 1" << 0;
+    QTest::newRow("dwuklik_w_podfolder") << true << "k 2"
+                                         << "/Zestawy/klasa 1/k 2" << 1;
+    QTest::newRow("enter_na_podfolderze") << false << "Łódź"
+                                          << "/Zestawy/klasa 1/Łódź" << 1;
+    QTest::newRow("dwuklik_w_folder_wyzej") << true << "Zestawy"
+                                            << "/Zestawy" << 1;
+    QTest::newRow("enter_na_korzeniu") << false << ""
+                                       << "" << 1;
+    QTest::newRow("dwuklik_w_biezacy_odswieza") << true << "klasa 1"
+                                                << "/Zestawy/klasa 1" << 0;
+    QTest::newRow("enter_na_biezacym_odswieza") << false << "klasa 1"
+                                                << "/Zestawy/klasa 1" << 0;
 }
 
 void TestListy::listaFolderowOtwieraFolder() {
@@ -390,9 +421,12 @@ void TestListy::listaFolderowPoZniknieciuFolderuIdzieWyzej_data() {
     QTest::addColumn<QString>("usun");
     QTest::addColumn<QString>("sciezka");
     QTest::addColumn<int>("zmiany");
-    QTest::newRow("zniknal_podfolder") << "/Zestawy/klasa 1/k 2" << "/Zestawy/klasa 1" << 0;
-    QTest::newRow("zniknal_biezacy") << "/Zestawy/klasa 1" << "/Zestawy" << 1;
-    QTest::newRow("zniknelo_wszystko_nad_nim") << "/Zestawy" << "" << 1;
+    QTest::newRow("zniknal_podfolder") << "/Zestawy/klasa 1/k 2"
+                                       << "/Zestawy/klasa 1" << 0;
+    QTest::newRow("zniknal_biezacy") << "/Zestawy/klasa 1"
+                                     << "/Zestawy" << 1;
+    QTest::newRow("zniknelo_wszystko_nad_nim") << "/Zestawy"
+                                               << "" << 1;
 }
 
 void TestListy::listaFolderowPoZniknieciuFolderuIdzieWyzej() {

@@ -288,8 +288,10 @@ void TestMopen::ponownyWyborZaczynaOdNowa_data() {
     QTest::addColumn<bool>("doKonca");
     QTest::addColumn<QString>("plik");
     QTest::addColumn<QString>("pytanie");
-    QTest::newRow("w_trakcie_inny_zestaw") << false << "zestaw 2.tst" << "Z2: pytanie 1";
-    QTest::newRow("po_koncu_ten_sam") << true << "Ala.TST" << "Ala: pytanie 1";
+    QTest::newRow("w_trakcie_inny_zestaw") << false << "zestaw 2.tst"
+                                           << "Z2: pytanie 1";
+    QTest::newRow("po_koncu_ten_sam") << true << "Ala.TST"
+                                      << "Ala: pytanie 1";
 }
 
 void TestMopen::ponownyWyborZaczynaOdNowa() {
@@ -328,13 +330,14 @@ void TestMopen::bladWczytaniaZostawiaTest_data() {
     const QByteArray dobry = ZestawTrzechPytan("dobry");
     QTest::newRow("usuniety_miedzy_wyborem_a_wczytaniem")
         << "znika.tst" << dobry << Psucie::Usun << false << QStringList{"plik nie istnieje"};
-    QTest::newRow("folder_o_nazwie_tst")
-        << "x.tst" << dobry << Psucie::ZamienNaFolder << false << QStringList{"to nie jest zwykły plik"};
+    QTest::newRow("folder_o_nazwie_tst") << "x.tst" << dobry << Psucie::ZamienNaFolder << false
+                                         << QStringList{"to nie jest zwykły plik"};
     QTest::newRow("pusty_plik") << "pusty.tst" << QByteArray() << Psucie::Nic << false
                                 << QStringList{"nie zawiera ani jednego pełnego pytania"};
     QTest::newRow("poprawna_300") << "300.tst"
-                                  << QByteArray("\"p1\",\"a\",\"b\",\"c\",\"d\",1\r\n"
-                                                "\"p2\",\"a\",\"b\",\"c\",\"d\",300\r\n")
+                                  << QByteArray(
+                                         "\"p1\",\"a\",\"b\",\"c\",\"d\",1\r\n"
+                                         "\"p2\",\"a\",\"b\",\"c\",\"d\",300\r\n")
                                   << Psucie::Nic << false
                                   << QStringList{"pytanie nr 2", "wiersz 2", "„300”", "musi to być 1, 2, 3 albo 4"};
     QTest::newRow("nieczytelny") << "nieczytelny.tst" << dobry << Psucie::Nic << true
@@ -367,13 +370,16 @@ void TestMopen::bladWczytaniaZostawiaTest() {
             QTest::keyClick(m, Qt::Key_Return);
         },
         "bladWczytania");
-    wybierz(okno, [&](fOpen* w) {
-        OtworzFolder(w, QFileInfo(tmp_->path()).fileName());
-        ZaznaczPlik(w, plik);
-        if (poWyborze != Psucie::Nic) QVERIFY(QFile::remove(sciezka));
-        if (poWyborze == Psucie::ZamienNaFolder) QVERIFY(QDir().mkdir(sciezka));
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-    }, true);
+    wybierz(
+        okno,
+        [&](fOpen* w) {
+            OtworzFolder(w, QFileInfo(tmp_->path()).fileName());
+            ZaznaczPlik(w, plik);
+            if (poWyborze != Psucie::Nic) QVERIFY(QFile::remove(sciezka));
+            if (poWyborze == Psucie::ZamienNaFolder) QVERIFY(QDir().mkdir(sciezka));
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+        },
+        true);
 
     QVERIFY(komunikat.wykonane());
     QVERIFY2(tekst.contains("„" + QDir::toNativeSeparators(sciezka) + "”"), qPrintable(tekst));

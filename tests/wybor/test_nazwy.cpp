@@ -52,8 +52,14 @@ void TestNazwy::nazwaWracaDoSwoichBajtow_data() {
     QTest::addColumn<QByteArray>("bajty");
     QTest::addColumn<QString>("widoczna");
     QTest::newRow("utf8") << QByteArray("zając.tst") << QStringLiteral("zając.tst");
-    QTest::newRow("iso_8859_2") << QByteArray("zaj\xb1" "c.tst") << QStringLiteral("zaj\uFFFDc.tst");
-    QTest::newRow("cp852") << QByteArray("\xa5" "ania") << QStringLiteral("\uFFFDania");
+    QTest::newRow("iso_8859_2") << QByteArray(
+                                       "zaj\xb1"
+                                       "c.tst")
+                                << QStringLiteral("zaj\uFFFDc.tst");
+    QTest::newRow("cp852") << QByteArray(
+                                  "\xa5"
+                                  "ania")
+                           << QStringLiteral("\uFFFDania");
     QTest::newRow("ucieta_sekwencja") << QByteArray("a\xc5") << QStringLiteral("a\uFFFD");
     QTest::newRow("forma_za_dluga") << QByteArray("\xc0\xaf") << QStringLiteral("\uFFFD\uFFFD");
     QTest::newRow("surogat_zakodowany") << QByteArray("\xed\xb2\x80") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
@@ -80,7 +86,11 @@ void TestNazwy::nazwyNieUtf8SaNaListachIOtwieraja() {
     QTemporaryDir tmp;
     const fs::path katalog = tmp.path().toStdString();
     const std::string zestaw = ZestawTrzechPytan("Z").toStdString();
-    std::ofstream(katalog / "zaj\xb1" "c.tst", std::ios::binary) << zestaw;
+    std::ofstream(katalog /
+                      "zaj\xb1"
+                      "c.tst",
+                  std::ios::binary)
+        << zestaw;
     std::ofstream(katalog / "dwa\nwiersze.tst", std::ios::binary) << zestaw;
     fs::create_directory(katalog / "stare\xb3");
     std::ofstream(katalog / "stare\xb3" / "w\xb6rodku.tst", std::ios::binary) << zestaw;
@@ -184,10 +194,12 @@ void TestNazwy::folderZaDlugiMowiDlaczego() {
     QVERIFY(dziecko);
 
     QString tekst;
-    OknoModalne<QMessageBox> komunikat([&](QMessageBox* m) {
-        tekst = m->text().remove(QChar(0x200B));  // where a long name may wrap
-        m->accept();
-    }, "brakDostepuDoFolderu");
+    OknoModalne<QMessageBox> komunikat(
+        [&](QMessageBox* m) {
+            tekst = m->text().remove(QChar(0x200B));  // where a long name may wrap
+            m->accept();
+        },
+        "brakDostepuDoFolderu");
     KliknijWpis(wybor.Dir1, wybor.Dir1->indexFromItem(dziecko), true);
     QTRY_VERIFY(komunikat.wykonane());
     QVERIFY2(tekst.contains(QStringLiteral("ścieżka jest za długa")), qPrintable(tekst));
@@ -215,10 +227,12 @@ void TestNazwy::komunikatPokazujeNazwePlikuIPowod() {
                                Przypadek{folder + '/' + dlugaNazwa, dlugaNazwa, "ścieżka jest za długa"}}) {
         Test okno;
         QString tekst;
-        OknoModalne<QMessageBox> komunikat([&](QMessageBox* m) {
-            tekst = m->text().remove(QChar(0x200B));  // where a long name may wrap
-            m->accept();
-        }, "bladWczytania");
+        OknoModalne<QMessageBox> komunikat(
+            [&](QMessageBox* m) {
+                tekst = m->text().remove(QChar(0x200B));  // where a long name may wrap
+                m->accept();
+            },
+            "bladWczytania");
         QVERIFY(!okno.wczytajIRozpocznij(p.sciezka));
         QVERIFY(komunikat.wykonane());
         QVERIFY2(tekst.contains(p.powod), qPrintable(tekst));
@@ -237,10 +251,12 @@ void TestNazwy::brakPamieciToNieudaneWczytanie() {
 
     okno.ustawWczytywanie([](const fs::path&) -> kwizor::WynikWczytania { throw std::bad_alloc(); });
     QString tekst;
-    OknoModalne<QMessageBox> komunikat([&](QMessageBox* m) {
-        tekst = m->text();
-        m->accept();
-    }, "bladWczytania");
+    OknoModalne<QMessageBox> komunikat(
+        [&](QMessageBox* m) {
+            tekst = m->text();
+            m->accept();
+        },
+        "bladWczytania");
     QVERIFY(!okno.wczytajIRozpocznij(tmp.path() + "/ogromny.tst"));
     QVERIFY(komunikat.wykonane());
     QVERIFY2(tekst.contains(QStringLiteral("za mało pamięci, żeby wczytać ten zestaw")), qPrintable(tekst));

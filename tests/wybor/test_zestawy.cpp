@@ -24,9 +24,7 @@ std::vector<fs::path> ZestawyProgramu() {
     return pliki;
 }
 
-std::string Nazwa(const ::testing::TestParamInfo<fs::path>& info) {
-    return "zestaw" + std::to_string(info.index);
-}
+std::string Nazwa(const ::testing::TestParamInfo<fs::path>& info) { return "zestaw" + std::to_string(info.index); }
 
 class Zestaw : public ::testing::TestWithParam<fs::path> {};
 

@@ -75,7 +75,8 @@ void ZrzutKomunikatu(Zrzuty& zrzuty, const QString& nazwaOkna, const QString& na
         },
         nazwaOkna);
     dzialanie();
-    if (!QTest::qWaitFor([&] { return komunikat.wykonane(); })) zrzuty.blad(nazwa + QStringLiteral(": brak komunikatu"));
+    if (!QTest::qWaitFor([&] { return komunikat.wykonane(); }))
+        zrzuty.blad(nazwa + QStringLiteral(": brak komunikatu"));
 }
 
 // A classroom's files unpacked from an old machine's ZIP: names in ISO 8859-2
@@ -84,7 +85,11 @@ void NazwyNieUtf8(Zrzuty& zrzuty) {
     QTemporaryDir tmp;
     const fs::path katalog = tmp.path().toStdString();
     const std::string zestaw = ZestawTrzechPytan(QStringLiteral("Z")).toStdString();
-    std::ofstream(katalog / "zaj\xb1" "c.tst", std::ios::binary) << zestaw;
+    std::ofstream(katalog /
+                      "zaj\xb1"
+                      "c.tst",
+                  std::ios::binary)
+        << zestaw;
     std::ofstream(katalog / "dwa\nwiersze.tst", std::ios::binary) << zestaw;
     fs::create_directory(katalog / "stare\xb3");
     std::ofstream(katalog / "stare\xb3" / "w\xb6rodku.tst", std::ios::binary) << zestaw;

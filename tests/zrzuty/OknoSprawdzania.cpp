@@ -21,13 +21,15 @@ void Zapisz(const QString& sciezka, const QByteArray& dane) {
 // Long Polish texts and many warnings of many kinds.
 QByteArray ZestawZOstrzezeniami() {
     QByteArray dane;
-    dane += "\"Który z wymienionych królów Polski panował najdłużej, licząc od koronacji aż do śmierci lub abdykacji, "
-            "i w którym wieku przypadło jego panowanie?\",\"Władysław II Jagiełło, przez czterdzieści osiem lat w "
-            "XIV i XV wieku\",\"Zygmunt III Waza\",\"Kazimierz Wielki\",\"Stanisław August Poniatowski\",1\r\n";
+    dane +=
+        "\"Który z wymienionych królów Polski panował najdłużej, licząc od koronacji aż do śmierci lub abdykacji, "
+        "i w którym wieku przypadło jego panowanie?\",\"Władysław II Jagiełło, przez czterdzieści osiem lat w "
+        "XIV i XV wieku\",\"Zygmunt III Waza\",\"Kazimierz Wielki\",\"Stanisław August Poniatowski\",1\r\n";
     dane += "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n\r\n";
     dane += "\"Ile nóg ma pająk?\",\"6\",\"8\",\"8\",\"\",2\r\n";
-    dane += "\"Źdźbło, gżegżółka i chrząszcz: który wyraz ma najwięcej spółgłosek?\",\"źdźbło\",\"gżegżółka\","
-            "\"chrząszcz\",\"wszystkie tyle samo\",0\r\n";
+    dane +=
+        "\"Źdźbło, gżegżółka i chrząszcz: który wyraz ma najwięcej spółgłosek?\",\"źdźbło\",\"gżegżółka\","
+        "\"chrząszcz\",\"wszystkie tyle samo\",0\r\n";
     dane += "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",x\r\n";
     dane += "\"Niezamknięty cudzysłów,\"a\",\"b\",\"c\",\"d\",1\r\n";
     return dane;
@@ -42,8 +44,8 @@ void ZrzutyOknaSprawdzania(Zrzuty& zrzuty) {
         QByteArray dane;
     };
     const Stan stany[] = {
-        {QStringLiteral("sprawdzanie-ostrzezenia"), QStringLiteral("Sprawdzian z historii i ortografii dla klasy siódmej.tst"),
-         ZestawZOstrzezeniami()},
+        {QStringLiteral("sprawdzanie-ostrzezenia"),
+         QStringLiteral("Sprawdzian z historii i ortografii dla klasy siódmej.tst"), ZestawZOstrzezeniami()},
         {QStringLiteral("sprawdzanie-odmowa"), QStringLiteral("Zestaw zapisany w arkuszu ze średnikami.tst"),
          "Stolica Polski to:;Kraków;Warszawa;Gdańsk;Poznań;2\r\nIle nóg ma pająk?;6;8;10;4;2\r\n"},
         {QStringLiteral("sprawdzanie-arkusz"), QStringLiteral("Pytania z przyrody od wychowawczyni.csv"),
@@ -66,7 +68,8 @@ void ZrzutyOknaSprawdzania(Zrzuty& zrzuty) {
         }
         // A warning chosen: its question brought into view.
         auto* ostrzezenia = okno.findChild<QTreeWidget*>(QStringLiteral("ostrzezenia"));
-        if (ostrzezenia && ostrzezenia->topLevelItemCount() > 2) ostrzezenia->setCurrentItem(ostrzezenia->topLevelItem(2));
+        if (ostrzezenia && ostrzezenia->topLevelItemCount() > 2)
+            ostrzezenia->setCurrentItem(ostrzezenia->topLevelItem(2));
         QTest::qWait(50);
         zrzuty.zapisz(okno, s.nazwa);
     }

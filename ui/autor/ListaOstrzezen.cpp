@@ -28,8 +28,8 @@ public:
         QSize rozmiar = QStyledItemDelegate::sizeHint(opcje, indeks);
         const int margines = 2 * (widok_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widok_) + 1);
         const int szerokosc = std::max(40, widok_->header()->sectionSize(indeks.column()) - margines);
-        const QRect tekst = opcje.fontMetrics.boundingRect(QRect(0, 0, szerokosc, 1 << 20), Qt::TextWordWrap,
-                                                           indeks.data().toString());
+        const QRect tekst =
+            opcje.fontMetrics.boundingRect(QRect(0, 0, szerokosc, 1 << 20), Qt::TextWordWrap, indeks.data().toString());
         rozmiar.setHeight(std::max(rozmiar.height(), tekst.height() + 4));
         return rozmiar;
     }
@@ -41,7 +41,8 @@ private:
 QString TekstWierszaOstrzezenia(const Ostrzezenie& o, const QString& opis) {
     QString s;
     if (o.miejsce.wiersz > 0) s = QStringLiteral("Wiersz %1, kolumna %2").arg(o.miejsce.wiersz).arg(o.miejsce.kolumna);
-    if (o.pytanie > 0) s += (s.isEmpty() ? QStringLiteral("Pytanie nr %1") : QStringLiteral(", pytanie nr %1")).arg(o.pytanie);
+    if (o.pytanie > 0)
+        s += (s.isEmpty() ? QStringLiteral("Pytanie nr %1") : QStringLiteral(", pytanie nr %1")).arg(o.pytanie);
     return s.isEmpty() ? opis : s + QStringLiteral(": ") + opis;
 }
 
@@ -74,8 +75,8 @@ ListaOstrzezen::ListaOstrzezen(QWidget* rodzic) : QWidget(rodzic) {
     lista_ = new QTreeWidget(this);
     lista_->setObjectName(QStringLiteral("ostrzezenia"));
     lista_->setAccessibleName(QStringLiteral("Ostrzeżenia"));
-    lista_->setHeaderLabels({QStringLiteral("Wiersz"), QStringLiteral("Kolumna"), QStringLiteral("Pytanie"),
-                             QStringLiteral("Opis")});
+    lista_->setHeaderLabels(
+        {QStringLiteral("Wiersz"), QStringLiteral("Kolumna"), QStringLiteral("Pytanie"), QStringLiteral("Opis")});
     lista_->setRootIsDecorated(false);
     lista_->setUniformRowHeights(false);
     lista_->setWordWrap(true);

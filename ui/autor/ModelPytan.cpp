@@ -39,10 +39,8 @@ QVariant ModelPytan::data(const QModelIndex& indeks, int rola) const {
     switch (rola) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-    case Qt::AccessibleTextRole:
-        return tekstPytania(indeks.row() + 1, pytanie(indeks.row()));
-    default:
-        return {};
+    case Qt::AccessibleTextRole: return tekstPytania(indeks.row() + 1, pytanie(indeks.row()));
+    default: return {};
     }
 }
 

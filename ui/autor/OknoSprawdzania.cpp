@@ -138,8 +138,9 @@ void OknoSprawdzania::sprawdz(const QString& plik) {
     const QString nazwa = plik_.isEmpty() ? QString() : NazwaDoPokazania(QFileInfo(plik_).fileName());
     setWindowTitle(plik_.isEmpty() ? QStringLiteral("Sprawdzanie zestawu")
                                    : QStringLiteral("Sprawdzanie zestawu — %1").arg(nazwa));
-    plikEtykieta_->setText(plik_.isEmpty() ? QStringLiteral("Nie wybrano pliku: wybierz go przyciskiem „Sprawdź inny plik…”.")
-                                           : QStringLiteral("Plik: %1").arg(nazwaDoPokazania()));
+    plikEtykieta_->setText(plik_.isEmpty()
+                               ? QStringLiteral("Nie wybrano pliku: wybierz go przyciskiem „Sprawdź inny plik…”.")
+                               : QStringLiteral("Plik: %1").arg(nazwaDoPokazania()));
     panel_->wyczysc();
     zapiszZestaw_->setVisible(false);
     ostrzezenia_->wyczysc();
@@ -186,7 +187,8 @@ void OknoSprawdzania::pokazPytania(const SprawdzonyPlik& w) {
         naglowekPytan_->setText(QStringLiteral("&Pytania tak, jak zobaczy je uczeń: brak"));
         return;
     }
-    naglowekPytan_->setText(QStringLiteral("&Pytania tak, jak zobaczy je uczeń: %1").arg(ZUtf8(ZapisLiczby(model_->rowCount()))));
+    naglowekPytan_->setText(
+        QStringLiteral("&Pytania tak, jak zobaczy je uczeń: %1").arg(ZUtf8(ZapisLiczby(model_->rowCount()))));
     if (zapamietanePytanie_ >= 0) {
         const int wiersz = std::min(zapamietanePytanie_, model_->rowCount() - 1);
         pytania_->selectionModel()->setCurrentIndex(model_->index(wiersz), QItemSelectionModel::ClearAndSelect);

@@ -124,7 +124,8 @@ void PanelPodsumowania::pokazZmiany(const QString& arkusz, const std::vector<std
 void PanelPodsumowania::dopasujWidocznosc() {
     // Hidden when empty, so that the window's layout leaves no gap for it.
     bool cos = false;
-    for (const QWidget* w : std::initializer_list<const QWidget*>{podsumowanie_, odmowa_, arkusz_, naglowekZmian_, zmiany_})
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{podsumowanie_, odmowa_, arkusz_, naglowekZmian_, zmiany_})
         cos = cos || w->isVisibleTo(this);
     setVisible(cos);
 }

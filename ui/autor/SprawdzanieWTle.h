@@ -16,7 +16,7 @@ namespace kwizor {
 
 // One check of a file, as the author's window gets it.
 struct SprawdzonyPlik {
-    QString plik;               // the name checked, in the form NazwySystemu.h tells
+    QString plik;  // the name checked, in the form NazwySystemu.h tells
     std::uint64_t pokolenie = 0;
     Sprawdzenie sprawdzenie;
     std::optional<OpisArkusza> arkusz;  // the file is a spreadsheet's export, not a set

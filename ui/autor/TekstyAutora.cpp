@@ -16,8 +16,10 @@ QString TekstDoListy(std::string_view utf8) {
     for (QChar& c : s) {
         // One question stays one block of lines: a control character
         // shows as a sign, never as a break or an invisible gap.
-        if (c == '\t') c = ' ';
-        else if (c.category() == QChar::Other_Control) c = QChar(0xFFFD);
+        if (c == '\t')
+            c = ' ';
+        else if (c.category() == QChar::Other_Control)
+            c = QChar(0xFFFD);
     }
     return s;
 }

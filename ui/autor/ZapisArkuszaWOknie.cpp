@@ -47,10 +47,8 @@ std::optional<ZapisanyZestaw> ZapiszArkuszWOknie(QWidget* okno, const QString& a
 
     const WynikZapisuArkusza w = ZapiszArkuszJakoZestaw(bajty, wybierzCel, opcje);
     switch (w.stan) {
-    case StanZapisuArkusza::Zapisano:
-        return ZapisanyZestaw{cel, WierszeZmian(w.zamiana, w.pominietoZleWiersze)};
-    case StanZapisuArkusza::Porzucono:
-        return std::nullopt;
+    case StanZapisuArkusza::Zapisano: return ZapisanyZestaw{cel, WierszeZmian(w.zamiana, w.pominietoZleWiersze)};
+    case StanZapisuArkusza::Porzucono: return std::nullopt;
     case StanZapisuArkusza::NieZamieniono:
         blad(QStringLiteral("Nie można zamienić arkusza"), ZUtf8(DlaczegoNieZapisano(w, {}, Odbiorca::Okno)));
         return std::nullopt;

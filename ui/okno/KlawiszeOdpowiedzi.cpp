@@ -51,8 +51,7 @@ bool KlawiszeOdpowiedzi::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
         // press, after the window is back, is a new one.
         if (obiekt == &okno_) klawisze_ = {};
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -44,8 +44,8 @@ constexpr std::array<QPoint, 4> MiejscaOdpowiedzi{{{240, 1680}, {2520, 1680}, {2
 }  // namespace
 
 Test::Test(QWidget* rodzic)
-    : QMainWindow(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QMainWindow(rodzic, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Test"));
     setWindowTitle(QStringLiteral("Test wiedzy o Trelomir"));
     setWindowIcon(kwizor::IkonaProgramu());
@@ -171,8 +171,7 @@ bool Test::wczytajIRozpocznij(const QString& sciezka) {
         // one that was there.
         try {
             pokazWidok(poprzedni);
-        } catch (const std::bad_alloc&) {
-        }
+        } catch (const std::bad_alloc&) {}
         return odmowa(kwizor::BladWczytania::BrakPamieci());
     }
 }

@@ -47,16 +47,17 @@ frmAbout::frmAbout(QWidget* rodzic)
     cmdSysInfo->ustawTekst(QStringLiteral("Strona WWW autora programu"));
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
-    lblDescription = kwizor::NowaEtykieta(
-        this, "lblDescription", QStringLiteral("Ten program przepytuje Ciebie ze znajomości programu Trelomir"),
-        1050, 1125, 3885, 1170);
+    lblDescription =
+        kwizor::NowaEtykieta(this, "lblDescription",
+                             QStringLiteral("Ten program przepytuje Ciebie ze znajomości programu Trelomir"), 1050,
+                             1125, 3885, 1170);
     lblDescription->setWordWrap(true);
 
-    lblDisclaimer = kwizor::NowaEtykieta(
-        this, "lblDisclaimer",
-        QStringLiteral("Program Kwizor wolno bezpłatnie kopiować i przekazywać innym, w całości "
-                       "i bez zmian. Autor nie udziela na niego żadnej gwarancji."),
-        255, 2625, 3870, 825);
+    lblDisclaimer =
+        kwizor::NowaEtykieta(this, "lblDisclaimer",
+                             QStringLiteral("Program Kwizor wolno bezpłatnie kopiować i przekazywać innym, w całości "
+                                            "i bez zmian. Autor nie udziela na niego żadnej gwarancji."),
+                             255, 2625, 3870, 825);
     lblDisclaimer->setWordWrap(true);
 
     lblTitle = kwizor::NowaEtykieta(this, "lblTitle", QStringLiteral("Application Title"), 1050, 240, 3885, 480);

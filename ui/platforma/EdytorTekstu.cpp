@@ -21,11 +21,16 @@ QString BezEscapeWpisu(const QString& wartosc) {
             continue;
         }
         const QChar c = wartosc[++i];
-        if (c == 's') s += ' ';
-        else if (c == 'n') s += '\n';
-        else if (c == 't') s += '\t';
-        else if (c == 'r') s += '\r';
-        else s += c;
+        if (c == 's')
+            s += ' ';
+        else if (c == 'n')
+            s += '\n';
+        else if (c == 't')
+            s += '\t';
+        else if (c == 'r')
+            s += '\r';
+        else
+            s += c;
     }
     return s;
 }
@@ -169,8 +174,8 @@ bool ToKwizor(const QString& wpis, const PolecenieProgramu& polecenie) {
     if (program.fileName().compare(QStringLiteral("kwizor"), Qt::CaseInsensitive) == 0 ||
         program.fileName().compare(QStringLiteral("kwizor.exe"), Qt::CaseInsensitive) == 0)
         return true;
-    const QString znaleziony = program.isAbsolute() ? polecenie.program
-                                                    : QStandardPaths::findExecutable(polecenie.program);
+    const QString znaleziony =
+        program.isAbsolute() ? polecenie.program : QStandardPaths::findExecutable(polecenie.program);
     const QString ten = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
     return !znaleziony.isEmpty() && !ten.isEmpty() &&
            QFileInfo(znaleziony).canonicalFilePath() == QFileInfo(ten).canonicalFilePath();

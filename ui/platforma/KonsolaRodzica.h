@@ -18,9 +18,9 @@ public:
     KonsolaRodzica& operator=(const KonsolaRodzica&) = delete;
 
 private:
-    [[maybe_unused]] void* konsola_ = nullptr;         // the console's output, opened here
-    [[maybe_unused]] void* poprzednie_[2] = {};        // the standard output's and error's handles before
-    [[maybe_unused]] bool polaczona_ = false;          // joined here, and so left at the end
+    [[maybe_unused]] void* konsola_ = nullptr;   // the console's output, opened here
+    [[maybe_unused]] void* poprzednie_[2] = {};  // the standard output's and error's handles before
+    [[maybe_unused]] bool polaczona_ = false;    // joined here, and so left at the end
 };
 
 #ifdef _WIN32

@@ -24,13 +24,9 @@ namespace kwizor {
 
 #ifdef Q_OS_WIN
 
-std::filesystem::path SciezkaSystemu(const QString& nazwa) {
-    return std::filesystem::path(nazwa.toStdWString());
-}
+std::filesystem::path SciezkaSystemu(const QString& nazwa) { return std::filesystem::path(nazwa.toStdWString()); }
 
-QString NazwaZSystemu(const std::filesystem::path& sciezka) {
-    return QString::fromStdWString(sciezka.native());
-}
+QString NazwaZSystemu(const std::filesystem::path& sciezka) { return QString::fromStdWString(sciezka.native()); }
 
 DostepDoFolderu SprawdzFolder(const QString& folder) {
     if (folder.isEmpty()) return DostepDoFolderu::BrakFolderu;
@@ -48,9 +44,8 @@ QString FolderUruchomionegoProgramu() { return {}; }
 
 std::vector<WpisFolderu> WpisyFolderu(const QString& folder, bool tylkoFoldery) {
     std::vector<WpisFolderu> wpisy;
-    const QFileInfoList lista =
-        QDir(folder).entryInfoList(tylkoFoldery ? QDir::Dirs | QDir::NoDotAndDotDot
-                                                : QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    const QFileInfoList lista = QDir(folder).entryInfoList(
+        tylkoFoldery ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
     wpisy.reserve(static_cast<std::size_t>(lista.size()));
     for (const QFileInfo& f : lista) wpisy.push_back({f.fileName(), f.isDir()});
     return wpisy;
@@ -168,8 +163,7 @@ std::vector<WpisFolderu> WpisyFolderu(const QString& folder, bool tylkoFoldery) 
             if (::fstatat(fd, nazwa, &stan, 0) != 0) continue;
             typ = S_ISDIR(stan.st_mode) ? DT_DIR : S_ISREG(stan.st_mode) ? DT_REG : DT_UNKNOWN;
         }
-        if (typ == DT_DIR || (typ == DT_REG && !tylkoFoldery))
-            wpisy.push_back({NazwaZBajtow(nazwa), typ == DT_DIR});
+        if (typ == DT_DIR || (typ == DT_REG && !tylkoFoldery)) wpisy.push_back({NazwaZBajtow(nazwa), typ == DT_DIR});
     }
     ::closedir(katalog);
     return wpisy;

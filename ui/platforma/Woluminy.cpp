@@ -15,20 +15,18 @@ namespace {
 // Places where desktops mount removable and external media.
 bool MiejsceNosnikow(const QString& sciezka) {
     static const QStringList miejsca = {"/media/", "/run/media/", "/mnt/", "/Volumes/"};
-    return std::any_of(miejsca.begin(), miejsca.end(),
-                       [&](const QString& m) { return sciezka.startsWith(m); });
+    return std::any_of(miejsca.begin(), miejsca.end(), [&](const QString& m) { return sciezka.startsWith(m); });
 }
 
 }  // namespace
 
 bool SystemPlikowPomocniczy(const QString& typ) {
     static const QStringList pomocnicze = {
-        "proc",      "sysfs",       "tmpfs",     "devtmpfs", "devpts",   "ramfs",
-        "cgroup",    "cgroup2",     "securityfs", "pstore",  "debugfs",  "tracefs",
-        "configfs",  "fusectl",     "mqueue",    "hugetlbfs", "bpf",     "autofs",
-        "binfmt_misc", "efivarfs",  "squashfs",  "nsfs",     "overlay",  "rpc_pipefs",
-        "nfsd",      "selinuxfs",   "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs",
-        "fuse.snapfuse", "devfs",   "nullfs",    "none",
+        "proc",       "sysfs",         "tmpfs",      "devtmpfs", "devpts",      "ramfs",           "cgroup",
+        "cgroup2",    "securityfs",    "pstore",     "debugfs",  "tracefs",     "configfs",        "fusectl",
+        "mqueue",     "hugetlbfs",     "bpf",        "autofs",   "binfmt_misc", "efivarfs",        "squashfs",
+        "nsfs",       "overlay",       "rpc_pipefs", "nfsd",     "selinuxfs",   "fuse.gvfsd-fuse", "fuse.portal",
+        "fuse.lxcfs", "fuse.snapfuse", "devfs",      "nullfs",   "none",
     };
     return pomocnicze.contains(typ, Qt::CaseInsensitive);
 }

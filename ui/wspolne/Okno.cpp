@@ -66,8 +66,8 @@ int PokazModalnie(QDialog& okno) {
     return wynik;
 }
 
-QLabel* NowaEtykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, int lewo, int gora,
-                     int szerokosc, int wysokosc) {
+QLabel* NowaEtykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, int lewo, int gora, int szerokosc,
+                     int wysokosc) {
     auto* etykieta = new QLabel(rodzic);
     etykieta->setObjectName(QString::fromLatin1(nazwa));
     etykieta->setTextFormat(Qt::PlainText);

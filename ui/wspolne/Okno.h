@@ -27,7 +27,7 @@ int PokazModalnie(QDialog& okno);
 
 // A label shown as plain text exactly as given, never as markup, so a
 // question such as "Czy 2 < 3?" or "<b>" appears letter for letter.
-QLabel* NowaEtykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, int lewo, int gora,
-                     int szerokosc, int wysokosc);
+QLabel* NowaEtykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, int lewo, int gora, int szerokosc,
+                     int wysokosc);
 
 }  // namespace kwizor

@@ -11,7 +11,7 @@ namespace {
 
 struct Zawiniecie {
     QStringList wiersze;
-    QList<int> poczatki;   // where each line starts in the text
+    QList<int> poczatki;     // where each line starts in the text
     bool zaSzeroki = false;  // some word is wider than the box
 };
 

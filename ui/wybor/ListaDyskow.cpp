@@ -11,8 +11,7 @@
 
 namespace kwizor {
 
-ListaDyskow::ListaDyskow(ZrodloWoluminow zrodlo, QWidget* parent)
-    : QComboBox(parent), zrodlo_(std::move(zrodlo)) {
+ListaDyskow::ListaDyskow(ZrodloWoluminow zrodlo, QWidget* parent) : QComboBox(parent), zrodlo_(std::move(zrodlo)) {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     view()->setTextElideMode(Qt::ElideMiddle);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
@@ -43,13 +42,9 @@ void ListaDyskow::przeczytajPonownie() {
     if (!biezacy.isEmpty() && sciezkaDysku() != biezacy) setCurrentIndex(dodaj(biezacy));
 }
 
-QString ListaDyskow::dysk() const {
-    return QDir::toNativeSeparators(sciezkaDysku());
-}
+QString ListaDyskow::dysk() const { return QDir::toNativeSeparators(sciezkaDysku()); }
 
-QString ListaDyskow::sciezkaDysku() const {
-    return currentData().toString();
-}
+QString ListaDyskow::sciezkaDysku() const { return currentData().toString(); }
 
 QStringList ListaDyskow::woluminy() const {
     QStringList lista;
@@ -97,8 +92,8 @@ void ListaDyskow::paintEvent(QPaintEvent*) {
 
 void ListaDyskow::showPopup() {
     przeczytajPonownie();
-    const int potrzeba = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
-                         style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const int potrzeba =
+        view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
     view()->setMinimumWidth(std::min(potrzeba, screen() ? screen()->availableGeometry().width() / 2 : potrzeba));
     QComboBox::showPopup();
 }

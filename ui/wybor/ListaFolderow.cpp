@@ -28,9 +28,7 @@ QString Nadrzedny(const QString& sciezka) {
 
 // One step of the chain: enough to see the levels, little enough that a deep
 // folder's name still shows.
-int Wciecie(const QFontMetrics& miara) {
-    return miara.averageCharWidth() + 4;
-}
+int Wciecie(const QFontMetrics& miara) { return miara.averageCharWidth() + 4; }
 
 }  // namespace
 

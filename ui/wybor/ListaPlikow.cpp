@@ -49,9 +49,7 @@ QString ListaPlikow::nazwaPliku() const {
     return wiersz >= 0 && wiersz < nazwy_.size() ? nazwy_[wiersz] : QString();
 }
 
-int ListaPlikow::pozycja(const QString& nazwa) const {
-    return static_cast<int>(nazwy_.indexOf(nazwa));
-}
+int ListaPlikow::pozycja(const QString& nazwa) const { return static_cast<int>(nazwy_.indexOf(nazwa)); }
 
 void ListaPlikow::zaznacz(int pozycja) {
     if (pozycja < 0 || pozycja >= count()) return;

@@ -58,9 +58,10 @@ std::vector<qsizetype> Kolejnosc(const QStringList& widoczne, const QStringList&
         const std::size_t od = granica(k), doo = granica(k + 1);
         std::vector<Klucz>& klucze = czesci[k];
         klucze.reserve(doo - od);
-        for (std::size_t i = od; i < doo; ++i) klucze.push_back(KluczDla(porzadek, widoczne[static_cast<qsizetype>(i)]));
-        std::sort(kolejnosc.begin() + static_cast<std::ptrdiff_t>(od), kolejnosc.begin() + static_cast<std::ptrdiff_t>(doo),
-                  [&](qsizetype a, qsizetype b) {
+        for (std::size_t i = od; i < doo; ++i)
+            klucze.push_back(KluczDla(porzadek, widoczne[static_cast<qsizetype>(i)]));
+        std::sort(kolejnosc.begin() + static_cast<std::ptrdiff_t>(od),
+                  kolejnosc.begin() + static_cast<std::ptrdiff_t>(doo), [&](qsizetype a, qsizetype b) {
                       const int r = Porownaj(porzadek, klucze[static_cast<std::size_t>(a) - od],
                                              klucze[static_cast<std::size_t>(b) - od]);
                       return r != 0 ? r < 0 : nazwy[a] < nazwy[b];

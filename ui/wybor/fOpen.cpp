@@ -28,8 +28,7 @@ namespace kwizor {
 
 using kwizor::Piksele;
 
-fOpen::fOpen(QWidget* parent)
-    : fOpen(WoluminySystemu, kwizor::FolderZestawow(), parent) {}
+fOpen::fOpen(QWidget* parent) : fOpen(WoluminySystemu, kwizor::FolderZestawow(), parent) {}
 
 namespace {
 
@@ -46,13 +45,9 @@ constexpr Qt::WindowFlags RamkaWyboru = Qt::Dialog | Qt::CustomizeWindowHint | Q
 }  // namespace
 
 fOpen::fOpen(ZrodloWoluminow woluminy, const QString& folderProgramu, QWidget* parent)
-    : QDialog(parent, RamkaWyboru),
-      Dir1(new ListaFolderow(this)),
-      Drive1(new ListaDyskow(std::move(woluminy), this)),
-      File1(new ListaPlikow(this)),
-      Command1(new QPushButton(QStringLiteral("OK"), this)),
-      Command2(new QPushButton(QStringLiteral("Anuluj"), this)),
-      folderProgramu_(folderProgramu) {
+    : QDialog(parent, RamkaWyboru), Dir1(new ListaFolderow(this)), Drive1(new ListaDyskow(std::move(woluminy), this)),
+      File1(new ListaPlikow(this)), Command1(new QPushButton(QStringLiteral("OK"), this)),
+      Command2(new QPushButton(QStringLiteral("Anuluj"), this)), folderProgramu_(folderProgramu) {
     setObjectName(QStringLiteral("fOpen"));
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Drive1->setObjectName(QStringLiteral("Drive1"));
@@ -149,9 +144,13 @@ void fOpen::pokazPlik(const QString& sciezka) {
 void fOpen::Dir1_Odmowa(const QString& folder, kwizor::DostepDoFolderu powod) {
     QString dlaczego;
     switch (powod) {
-    case kwizor::DostepDoFolderu::BrakUprawnien: dlaczego = QStringLiteral(": brak uprawnień do jego odczytu lub otwarcia."); break;
+    case kwizor::DostepDoFolderu::BrakUprawnien:
+        dlaczego = QStringLiteral(": brak uprawnień do jego odczytu lub otwarcia.");
+        break;
     case kwizor::DostepDoFolderu::ZaDlugaSciezka: dlaczego = QStringLiteral(": ścieżka jest za długa."); break;
-    case kwizor::DostepDoFolderu::PetlaDowiazan: dlaczego = QStringLiteral(": dowiązania symboliczne tworzą pętlę."); break;
+    case kwizor::DostepDoFolderu::PetlaDowiazan:
+        dlaczego = QStringLiteral(": dowiązania symboliczne tworzą pętlę.");
+        break;
     default: dlaczego = QStringLiteral("."); break;
     }
     kwizor::OknoKomunikatu komunikat(this, "brakDostepuDoFolderu", QStringLiteral("Wybierz folder"));
@@ -216,9 +215,7 @@ void fOpen::Command2_Click() {
     done(QDialog::Rejected);
 }
 
-void fOpen::reject() {
-    Command2_Click();
-}
+void fOpen::reject() { Command2_Click(); }
 
 void fOpen::Form_Unload() {
     tag_ = QStringLiteral("0");

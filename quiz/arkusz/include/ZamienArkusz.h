@@ -106,13 +106,13 @@ enum class BladZamiany {
 };
 
 struct WynikZamiany {
-    std::string zestaw;                       // the set's bytes; empty when nothing can be written
-    std::optional<OpisArkusza> arkusz;        // what the file was taken for; empty if not a spreadsheet
+    std::string zestaw;                            // the set's bytes; empty when nothing can be written
+    std::optional<OpisArkusza> arkusz;             // what the file was taken for; empty if not a spreadsheet
     Kodowanie kodowanie = Kodowanie::Windows1250;  // of the set: Windows1250, or Utf8 with its mark
-    int pytania = 0;                          // questions written
-    std::vector<Zmiana> zmiany;               // in row and column order
-    std::vector<ZlyWiersz> zleWiersze;        // listed (and skipped, if asked) in row order
-    std::optional<BladZamiany> blad;          // why nothing was written; then `zestaw` is empty
+    int pytania = 0;                               // questions written
+    std::vector<Zmiana> zmiany;                    // in row and column order
+    std::vector<ZlyWiersz> zleWiersze;             // listed (and skipped, if asked) in row order
+    std::optional<BladZamiany> blad;               // why nothing was written; then `zestaw` is empty
 
     bool udane() const { return !blad.has_value(); }
 };

@@ -22,9 +22,9 @@ enum class RodzajBledu {
 
 struct BladWczytania {
     RodzajBledu rodzaj = RodzajBledu::BladOdczytu;
-    int pytanie = 0;       // the question concerned, counted from 1; 0 for none
-    Miejsce miejsce{};   // where in the file; line 0 for no place
-    std::string tekst;     // the offending text, UTF-8
+    int pytanie = 0;    // the question concerned, counted from 1; 0 for none
+    Miejsce miejsce{};  // where in the file; line 0 for no place
+    std::string tekst;  // the offending text, UTF-8
 
     // The refusal when memory ran out, wherever that happened: it names no
     // question and no place.
@@ -35,16 +35,16 @@ struct BladWczytania {
 
 // Why counting stopped before the end of the file while text remained.
 enum class PowodPominiecia {
-    NiepelnePytanie,      // the file ends inside a question
-    LiczbaPozaZakresem,   // a right-answer number beyond the 16-bit range
-    LimitPytan,           // more questions than a set can hold
+    NiepelnePytanie,     // the file ends inside a question
+    LiczbaPozaZakresem,  // a right-answer number beyond the 16-bit range
+    LimitPytan,          // more questions than a set can hold
 };
 
 struct Pominiecie {
     PowodPominiecia powod = PowodPominiecia::NiepelnePytanie;
-    int pytanie = 0;       // number the first question left out would have had
-    Miejsce miejsce{};   // where it starts, or the number that did not fit
-    std::string tekst;     // that number's text, for LiczbaPozaZakresem
+    int pytanie = 0;    // number the first question left out would have had
+    Miejsce miejsce{};  // where it starts, or the number that did not fit
+    std::string tekst;  // that number's text, for LiczbaPozaZakresem
 
     friend bool operator==(const Pominiecie&, const Pominiecie&) = default;
 };

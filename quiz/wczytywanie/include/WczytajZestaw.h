@@ -16,9 +16,9 @@ namespace kwizor {
 // says what went wrong and where. Nothing here touches the caller's table.
 struct WynikWczytania {
     Kodowanie kodowanie = Kodowanie::Windows1250;  // as the file is written
-    std::size_t poczatekTekstu = 0;  // where its text starts, after a byte order mark
-    bool poprawneUtf8 = true;        // false only for a file marked as UTF-8 with broken sequences
-    Pytania pytania;                      // slots 0..IloscPytan; empty on failure
+    std::size_t poczatekTekstu = 0;                // where its text starts, after a byte order mark
+    bool poprawneUtf8 = true;                      // false only for a file marked as UTF-8 with broken sequences
+    Pytania pytania;                               // slots 0..IloscPytan; empty on failure
     std::int16_t IloscPytan = 0;
     std::optional<Pominiecie> pominieto;  // counting stopped while text remained
     std::optional<BladWczytania> blad;

@@ -180,7 +180,6 @@ inline bool CzytnikPozycji::czytaj(std::string_view& tekst) {
     return true;
 }
 
-
 // The number of the right answer, read from the sixth item's text.
 struct OdczytanaLiczba {
     std::int16_t wartosc = 0;
