@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 // Fixture trees for the chooser's tests, made at test time in temporary
 // folders so that nothing depends on the machine's own files.
 
@@ -25,4 +29,22 @@ inline QByteArray ZestawTrzechPytan(const QString& znak) {
     if (!QDir().mkpath(QFileInfo(sciezka).absolutePath())) return false;
     QFile plik(sciezka);
     return plik.open(QIODevice::WriteOnly | QIODevice::Truncate) && plik.write(tresc) == tresc.size();
+}
+
+// Sets whose names are not UTF-8, as a classroom's ZIP from an old machine
+// unpacks them: "zaj\xb1c.tst" (ISO 8859-2) and "dwa\nwiersze.tst" in
+// `katalog`, and "w\xb6rodku.tst" in its folder "stare\xb3", which it returns.
+// Only where names are bytes (not on Windows).
+inline std::filesystem::path UtworzNazwyNieUtf8(const std::filesystem::path& katalog) {
+    const std::string zestaw = ZestawTrzechPytan(QStringLiteral("Z")).toStdString();
+    std::ofstream(katalog /
+                      "zaj\xb1"
+                      "c.tst",
+                  std::ios::binary)
+        << zestaw;
+    std::ofstream(katalog / "dwa\nwiersze.tst", std::ios::binary) << zestaw;
+    const std::filesystem::path stare = katalog / "stare\xb3";
+    std::filesystem::create_directory(stare);
+    std::ofstream(stare / "w\xb6rodku.tst", std::ios::binary) << zestaw;
+    return stare;
 }

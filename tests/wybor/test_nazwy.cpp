@@ -85,17 +85,9 @@ void TestNazwy::nazwyNieUtf8SaNaListachIOtwieraja() {
 #else
     QTemporaryDir tmp;
     const fs::path katalog = tmp.path().toStdString();
-    const std::string zestaw = ZestawTrzechPytan("Z").toStdString();
-    std::ofstream(katalog /
-                      "zaj\xb1"
-                      "c.tst",
-                  std::ios::binary)
-        << zestaw;
-    std::ofstream(katalog / "dwa\nwiersze.tst", std::ios::binary) << zestaw;
-    fs::create_directory(katalog / "stare\xb3");
-    std::ofstream(katalog / "stare\xb3" / "w\xb6rodku.tst", std::ios::binary) << zestaw;
+    const fs::path folderStare = UtworzNazwyNieUtf8(katalog);
 
-    fOpen wybor([] { return QStringList{"/"}; }, kwizor::NazwaZSystemu(katalog / "stare\xb3"));
+    fOpen wybor([] { return QStringList{"/"}; }, kwizor::NazwaZSystemu(folderStare));
     QCOMPARE(wybor.File1->liczbaPlikow(), 1);
     QCOMPARE(wybor.File1->item(0)->text(), QStringLiteral("w\uFFFDrodku.tst"));
     QVERIFY(wybor.Command1->isEnabled());

@@ -84,17 +84,9 @@ void ZrzutKomunikatu(Zrzuty& zrzuty, const QString& nazwaOkna, const QString& na
 void NazwyNieUtf8(Zrzuty& zrzuty) {
     QTemporaryDir tmp;
     const fs::path katalog = tmp.path().toStdString();
-    const std::string zestaw = ZestawTrzechPytan(QStringLiteral("Z")).toStdString();
-    std::ofstream(katalog /
-                      "zaj\xb1"
-                      "c.tst",
-                  std::ios::binary)
-        << zestaw;
-    std::ofstream(katalog / "dwa\nwiersze.tst", std::ios::binary) << zestaw;
-    fs::create_directory(katalog / "stare\xb3");
-    std::ofstream(katalog / "stare\xb3" / "w\xb6rodku.tst", std::ios::binary) << zestaw;
+    const fs::path stare = UtworzNazwyNieUtf8(katalog);
 
-    fOpen wybor([] { return QStringList{QStringLiteral("/")}; }, kwizor::NazwaZSystemu(katalog / "stare\xb3"));
+    fOpen wybor([] { return QStringList{QStringLiteral("/")}; }, kwizor::NazwaZSystemu(stare));
     wybor.Dir1->ustawSciezke(tmp.path());
     wybor.show();
     if (QTest::qWaitForWindowActive(&wybor)) zrzuty.zapisz(wybor, QStringLiteral("fOpen-nazwy-nie-utf8"));
