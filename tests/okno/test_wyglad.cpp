@@ -264,6 +264,11 @@ private slots:
         wybor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wybor));
         QVERIFY(DajeObraz(wybor));
+        // The message boxes below come over the main window alone, as they do
+        // in the program: the other windows go first, or a window system that
+        // keeps the keyboard with them would not let the main window have it.
+        wybor.close();
+        oProgramie.close();
         // A refused set whose name is longer than the message's line, and
         // the longest message: a right-answer number out of range.
         for (const QString& plik :
