@@ -6,44 +6,22 @@
 
 namespace {
 
+// The word tables, several words a line.
+// clang-format off
 constexpr std::array<std::string_view, 12> Poczatki = {
-    "Która rzeka przepływa przez",
-    "W którym roku założono",
-    "Jak nazywa się największe jezioro w pobliżu",
-    "Ile mieszkańców liczy",
-    "Kto był pierwszym burmistrzem, a potem wojewodą, miasta",
-    "Jaki zabytek jest symbolem",
-    "Gdzie leży",
-    "Z czego słynie",
-    "Który król nadał prawa miejskie",
-    "Jak brzmi dawna, łacińska nazwa",
-    "Które województwo obejmuje",
-    "Jaka góra góruje nad",
+    "Która rzeka przepływa przez", "W którym roku założono", "Jak nazywa się największe jezioro w pobliżu",
+    "Ile mieszkańców liczy", "Kto był pierwszym burmistrzem, a potem wojewodą, miasta",
+    "Jaki zabytek jest symbolem", "Gdzie leży", "Z czego słynie", "Który król nadał prawa miejskie",
+    "Jak brzmi dawna, łacińska nazwa", "Które województwo obejmuje", "Jaka góra góruje nad",
 };
 constexpr std::array<std::string_view, 16> Miejsca = {
-    "Kraków",       "Gdańsk",      "Wrocław",   "Poznań", "Łódź",   "Szczecin", "Białystok",   "Rzeszów",
-    "Zielona Góra", "Częstochowa", "Bydgoszcz", "Toruń",  "Żywiec", "Łańcut",   "Świnoujście", "Zakopane",
+    "Kraków", "Gdańsk", "Wrocław", "Poznań", "Łódź", "Szczecin", "Białystok", "Rzeszów",
+    "Zielona Góra", "Częstochowa", "Bydgoszcz", "Toruń", "Żywiec", "Łańcut", "Świnoujście", "Zakopane",
 };
 constexpr std::array<std::string_view, 20> Odpowiedzi = {
-    "Wisła",
-    "Odra",
-    "Warta",
-    "Bug",
-    "Kazimierz Wielki",
-    "Bolesław Chrobry",
-    "Władysław Łokietek",
-    "w XIII wieku",
-    "w 1257 roku",
-    "około 700 tysięcy",
-    "Śnieżka",
-    "Giewont",
-    "Ratusz, rynek i sukiennice",
-    "Zamek Królewski",
-    "małopolskie",
-    "pomorskie",
-    "żubry, puszcza i bagna",
-    "Mieszko I",
-    "Gród nad Wisłą",
+    "Wisła", "Odra", "Warta", "Bug", "Kazimierz Wielki", "Bolesław Chrobry", "Władysław Łokietek",
+    "w XIII wieku", "w 1257 roku", "około 700 tysięcy", "Śnieżka", "Giewont", "Ratusz, rynek i sukiennice",
+    "Zamek Królewski", "małopolskie", "pomorskie", "żubry, puszcza i bagna", "Mieszko I", "Gród nad Wisłą",
     "Żółta ciżemka",
 };
 
@@ -54,25 +32,11 @@ struct Znak {
     char cp1250;
 };
 constexpr std::array<Znak, 18> PolskieZnaki = {{
-    {"ą", '\xB9'},
-    {"ć", '\xE6'},
-    {"ę", '\xEA'},
-    {"ł", '\xB3'},
-    {"ń", '\xF1'},
-    {"ó", '\xF3'},
-    {"ś", '\x9C'},
-    {"ź", '\x9F'},
-    {"ż", '\xBF'},
-    {"Ą", '\xA5'},
-    {"Ć", '\xC6'},
-    {"Ę", '\xCA'},
-    {"Ł", '\xA3'},
-    {"Ń", '\xD1'},
-    {"Ó", '\xD3'},
-    {"Ś", '\x8C'},
-    {"Ź", '\x8F'},
-    {"Ż", '\xAF'},
+    {"ą", '\xB9'}, {"ć", '\xE6'}, {"ę", '\xEA'}, {"ł", '\xB3'}, {"ń", '\xF1'}, {"ó", '\xF3'},
+    {"ś", '\x9C'}, {"ź", '\x9F'}, {"ż", '\xBF'}, {"Ą", '\xA5'}, {"Ć", '\xC6'}, {"Ę", '\xCA'},
+    {"Ł", '\xA3'}, {"Ń", '\xD1'}, {"Ó", '\xD3'}, {"Ś", '\x8C'}, {"Ź", '\x8F'}, {"Ż", '\xAF'},
 }};
+// clang-format on
 
 std::string NaCp1250(std::string_view utf8) {
     std::string w;

@@ -1,3 +1,6 @@
+// The byte sequences here are adjacent literals ("\xEF\xBB\xBF" "abc"), which read as one value
+// only on one line, so the layout is kept as written.
+// clang-format off
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,14 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekKodowania{"polskie_litery_cp1250", "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9", Kodowanie::Windows1250, 0},
         // "ół" in Windows-1250 starts like a four-byte UTF-8 sequence, but is not one.
         PrzypadekKodowania{"cp1250_podobne_do_utf8", "\xF3\xB3", Kodowanie::Windows1250, 0},
-        PrzypadekKodowania{"znacznik_utf8",
-                           "\xEF\xBB\xBF"
-                           "abc",
-                           Kodowanie::Utf8, 3},
-        PrzypadekKodowania{"znacznik_i_zle_utf8",
-                           "\xEF\xBB\xBF"
-                           "a\xFF",
-                           Kodowanie::Utf8, 3},
+        PrzypadekKodowania{"znacznik_utf8", "\xEF\xBB\xBF" "abc", Kodowanie::Utf8, 3},
+        PrzypadekKodowania{"znacznik_i_zle_utf8", "\xEF\xBB\xBF" "a\xFF", Kodowanie::Utf8, 3},
         PrzypadekKodowania{"utf8_urwane_na_koncu", "Zażółć\xC5", Kodowanie::Windows1250, 0},
         PrzypadekKodowania{"utf8_nadmiarowe", "\xC0\xAF", Kodowanie::Windows1250, 0},
         PrzypadekKodowania{"utf8_surogat", "\xED\xA0\x80", Kodowanie::Windows1250, 0},
@@ -84,14 +81,12 @@ TEST(Dekodowanie, WszystkiePolskieLiteryZCp1250) {
 }
 
 TEST(Dekodowanie, ZnakiTypograficzneZCp1250) {
-    EXPECT_EQ(NaUtf8("\x84"
-                     "cytat\x94 \x96 \x80 \x85",
-                     Kodowanie::Windows1250),
-              "„cytat” – € …");
+    EXPECT_EQ(NaUtf8("\x84" "cytat\x94 \x96 \x80 \x85", Kodowanie::Windows1250), "„cytat” – € …");
 }
 
 TEST(Dekodowanie, NiezdefiniowaneBajtyCp1250ToZnakZastepczy) {
-    EXPECT_EQ(NaUtf8("a\x81\x83\x88\x90\x98z", Kodowanie::Windows1250), "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz");
+    EXPECT_EQ(NaUtf8("a\x81\x83\x88\x90\x98z", Kodowanie::Windows1250),
+              "a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz");
 }
 
 TEST(Dekodowanie, PoprawneUtf8BezZmian) {
@@ -128,22 +123,16 @@ TEST_P(MiejscaBajtow, WierszIKolumna) {
 
 INSTANTIATE_TEST_SUITE_P(
     Miejsce, MiejscaBajtow,
-    ::testing::Values(PrzypadekMiejscaBajtu{"poczatek", "abc", 0, 0, Kodowanie::Windows1250, 1, 1},
-                      PrzypadekMiejscaBajtu{"w_wierszu", "abc", 0, 2, Kodowanie::Windows1250, 1, 3},
-                      PrzypadekMiejscaBajtu{"po_crlf", "ab\r\ncd", 0, 5, Kodowanie::Windows1250, 2, 2},
-                      PrzypadekMiejscaBajtu{"po_cr", "ab\rcd", 0, 4, Kodowanie::Windows1250, 2, 2},
-                      PrzypadekMiejscaBajtu{"po_lf", "ab\ncd\nef", 0, 7, Kodowanie::Windows1250, 3, 2},
-                      PrzypadekMiejscaBajtu{"znaki_utf8", "żółw,x", 0, 8, Kodowanie::Utf8, 1, 6},
-                      PrzypadekMiejscaBajtu{"znacznik_nie_jest_kolumna",
-                                            "\xEF\xBB\xBF"
-                                            "ab",
-                                            3, 4, Kodowanie::Utf8, 1, 2},
-                      // Each byte of a broken sequence shows as one U+FFFD, and counts so.
-                      PrzypadekMiejscaBajtu{"zle_utf8_bajt_po_bajcie",
-                                            "\xEF\xBB\xBF"
-                                            "a\x80\x80\xE2\x82"
-                                            "b,x",
-                                            3, 10, Kodowanie::Utf8, 1, 8}),
+    ::testing::Values(
+        PrzypadekMiejscaBajtu{"poczatek", "abc", 0, 0, Kodowanie::Windows1250, 1, 1},
+        PrzypadekMiejscaBajtu{"w_wierszu", "abc", 0, 2, Kodowanie::Windows1250, 1, 3},
+        PrzypadekMiejscaBajtu{"po_crlf", "ab\r\ncd", 0, 5, Kodowanie::Windows1250, 2, 2},
+        PrzypadekMiejscaBajtu{"po_cr", "ab\rcd", 0, 4, Kodowanie::Windows1250, 2, 2},
+        PrzypadekMiejscaBajtu{"po_lf", "ab\ncd\nef", 0, 7, Kodowanie::Windows1250, 3, 2},
+        PrzypadekMiejscaBajtu{"znaki_utf8", "żółw,x", 0, 8, Kodowanie::Utf8, 1, 6},
+        PrzypadekMiejscaBajtu{"znacznik_nie_jest_kolumna", "\xEF\xBB\xBF" "ab", 3, 4, Kodowanie::Utf8, 1, 2},
+        // Each byte of a broken sequence shows as one U+FFFD, and counts so.
+        PrzypadekMiejscaBajtu{"zle_utf8_bajt_po_bajcie", "\xEF\xBB\xBF" "a\x80\x80\xE2\x82" "b,x", 3, 10, Kodowanie::Utf8, 1, 8}),
     [](const auto& info) { return std::string(info.param.nazwa); });
 
 }  // namespace
@@ -157,14 +146,10 @@ TEST(Rozpoznawanie, SekwencjaWKazdymMiejscuDlugiegoTekstu) {
         const char* sekwencja;
         Kodowanie kodowanie;
     } przypadki[] = {
-        {"ż", Kodowanie::Utf8},
-        {"€", Kodowanie::Utf8},
-        {"\xF0\x9F\x98\x80", Kodowanie::Utf8},
-        {"\xC5", Kodowanie::Windows1250},
-        {"\xBC", Kodowanie::Windows1250},
-        {"\xC5\xBC\xBC", Kodowanie::Windows1250},
-        {"\xC0\xAF", Kodowanie::Windows1250},
-        {"\xE2\x82", Kodowanie::Windows1250},
+        {"ż", Kodowanie::Utf8},           {"€", Kodowanie::Utf8},
+        {"\xF0\x9F\x98\x80", Kodowanie::Utf8}, {"\xC5", Kodowanie::Windows1250},
+        {"\xBC", Kodowanie::Windows1250}, {"\xC5\xBC\xBC", Kodowanie::Windows1250},
+        {"\xC0\xAF", Kodowanie::Windows1250}, {"\xE2\x82", Kodowanie::Windows1250},
     };
     for (const auto& p : przypadki) {
         for (std::size_t miejsce = 0; miejsce < 200; ++miejsce) {
@@ -200,24 +185,15 @@ bool PoprawneUtf8(std::string_view t) {
         const unsigned b = *p;
         std::size_t n = 0;
         unsigned od = 0x80, doo = 0xBF;
-        if (b < 0x80)
-            n = 1;
-        else if (b >= 0xC2 && b <= 0xDF)
-            n = 2;
-        else if (b == 0xE0)
-            n = 3, od = 0xA0;
-        else if (b == 0xED)
-            n = 3, doo = 0x9F;
-        else if (b >= 0xE1 && b <= 0xEF)
-            n = 3;
-        else if (b == 0xF0)
-            n = 4, od = 0x90;
-        else if (b == 0xF4)
-            n = 4, doo = 0x8F;
-        else if (b >= 0xF1 && b <= 0xF3)
-            n = 4;
-        else
-            return false;
+        if (b < 0x80) n = 1;
+        else if (b >= 0xC2 && b <= 0xDF) n = 2;
+        else if (b == 0xE0) n = 3, od = 0xA0;
+        else if (b == 0xED) n = 3, doo = 0x9F;
+        else if (b >= 0xE1 && b <= 0xEF) n = 3;
+        else if (b == 0xF0) n = 4, od = 0x90;
+        else if (b == 0xF4) n = 4, doo = 0x8F;
+        else if (b >= 0xF1 && b <= 0xF3) n = 4;
+        else return false;
         if (static_cast<std::size_t>(koniec - p) < n) return false;
         for (std::size_t i = 1; i < n; ++i) {
             const unsigned c = p[i];
@@ -269,24 +245,9 @@ TEST(KrokiWektorowe, Utf8LosoweTeksty) {
     std::mt19937 los(20261213);
     // Characters of every length, Polish letters the most often, so that the
     // fast steps are taken and left at random places.
-    const std::vector<std::string> znaki = {"a",
-                                            " ",
-                                            ",",
-                                            "\"",
-                                            "ą",
-                                            "ż",
-                                            "Ł",
-                                            "ó",
-                                            "\xDF\xBF",
-                                            "\xC2\x80",
-                                            "€",
-                                            "„",
-                                            "\xE0\xA0\x80",
-                                            "\xED\x9F\xBF",
-                                            "\xEF\xBF\xBF",
-                                            "\xF0\x90\x80\x80",
-                                            "\xF4\x8F\xBF\xBF",
-                                            "😀"};
+    const std::vector<std::string> znaki = {"a", " ", ",", "\"", "ą", "ż", "Ł", "ó", "\xDF\xBF", "\xC2\x80",
+                                            "€", "„", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEF\xBF\xBF",
+                                            "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "😀"};
     std::discrete_distribution<std::size_t> ktory({10, 6, 2, 1, 8, 8, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     for (std::size_t dlugosc = 0; dlugosc <= 200; ++dlugosc) {
         for (int proba = 0; proba < 6; ++proba) {
@@ -309,18 +270,16 @@ TEST(KrokiWektorowe, Utf8LosoweTeksty) {
 }
 
 TEST(KrokiWektorowe, Utf8SekwencjaWKazdymMiejscu) {
-    const std::string_view sekwencje[] = {// valid ones
-                                          "\xC5\xBC", "\xC2\x80", "\xDF\xBF", "\xE2\x82\xAC", "\xE0\xA0\x80",
-                                          "\xED\x9F\xBF", "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF",
-                                          "\xF3\xBF\xBF\xBF",
-                                          // broken: lone continuations, C0 and C1, leads without their continuations
-                                          "\x80", "\xBF", "\xC5\xBC\xBC", "\xC0\x80", "\xC1\xBF", "\xC0", "\xC1",
-                                          "\xC5", "\xC5 ", "\xDF\xC5\xBC",
-                                          // broken: surrogates, overlong forms, past U+10FFFF, cut short
-                                          "\xE0\x80\x80", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xED\xBF\xBF",
-                                          "\xF0\x80\x80\x80", "\xF0\x8F\xBF\xBF", "\xF4\x90\x80\x80",
-                                          "\xF5\x80\x80\x80", "\xF8\x88\x80\x80\x80", "\xFE", "\xFF", "\xE2\x82",
-                                          "\xE2\x82 ", "\xE2 ", "\xF0\x9F\x98", "\xE0\x80", "\xE0 \x80"};
+    const std::string_view sekwencje[] = {
+        // valid ones
+        "\xC5\xBC", "\xC2\x80", "\xDF\xBF", "\xE2\x82\xAC", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEF\xBF\xBF",
+        "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xF3\xBF\xBF\xBF",
+        // broken: lone continuations, C0 and C1, leads without their continuations
+        "\x80", "\xBF", "\xC5\xBC\xBC", "\xC0\x80", "\xC1\xBF", "\xC0", "\xC1", "\xC5", "\xC5 ", "\xDF\xC5\xBC",
+        // broken: surrogates, overlong forms, past U+10FFFF, cut short
+        "\xE0\x80\x80", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xED\xBF\xBF", "\xF0\x80\x80\x80", "\xF0\x8F\xBF\xBF",
+        "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xF8\x88\x80\x80\x80", "\xFE", "\xFF", "\xE2\x82", "\xE2\x82 ",
+        "\xE2 ", "\xF0\x9F\x98", "\xE0\x80", "\xE0 \x80"};
     for (const std::string_view s : sekwencje) {
         SCOPED_TRACE(Szesnastkowo(s));
         for (std::size_t miejsce = 0; miejsce <= 140; ++miejsce) {
@@ -330,7 +289,8 @@ TEST(KrokiWektorowe, Utf8SekwencjaWKazdymMiejscu) {
             for (std::size_t i = 0; tekst.size() < miejsce; ++i) tekst += i % 3 == 0 ? "ą" : "ab";
             tekst.resize(miejsce, 'c');
             tekst += s;
-            const std::string dalsze[] = {std::string(), "żółw i jeż, źdźbło traw: " + std::string(100, 'x') + "ę"};
+            const std::string dalsze[] = {std::string(),
+                                          "żółw i jeż, źdźbło traw: " + std::string(100, 'x') + "ę"};
             for (const std::string& dalej : dalsze) {
                 SCOPED_TRACE("miejsce " + std::to_string(miejsce) + (dalej.empty() ? ", na końcu" : ""));
                 SprawdzRozpoznanie(tekst + dalej);
@@ -358,8 +318,8 @@ std::string DekodujWMiejscu(std::string_view tekst, std::size_t odstep, std::siz
     const std::size_t poczatek = start + odstep;
     std::copy(tekst.begin(), tekst.end(), bufor.begin() + static_cast<std::ptrdiff_t>(poczatek));
     std::size_t przeczytane = 0;
-    std::size_t n =
-        kwizor::DekodujCp1250ZaOdczytem({bufor.data() + poczatek, tekst.size()}, bufor.data() + start, przeczytane);
+    std::size_t n = kwizor::DekodujCp1250ZaOdczytem({bufor.data() + poczatek, tekst.size()}, bufor.data() + start,
+                                                    przeczytane);
     EXPECT_LE(przeczytane, tekst.size());
     // It stops only where it must.
     const auto zostalo = static_cast<std::ptrdiff_t>(tekst.size() - przeczytane);
@@ -413,9 +373,8 @@ TEST(KrokiWektorowe, Cp1250LosoweTeksty) {
             std::string tekst(dlugosc, ' ');
             for (char& c : tekst) {
                 const unsigned b = los() & 0xFF;
-                c = static_cast<char>(gestosc > 256              ? (b & 0x1F) | 0x80
-                                      : (los() & 0xFF) < gestosc ? (b | 0x80)
-                                                                 : (b & 0x7F));
+                c = static_cast<char>(gestosc > 256 ? (b & 0x1F) | 0x80
+                                      : (los() & 0xFF) < gestosc ? (b | 0x80) : (b & 0x7F));
             }
             const std::string oczekiwane = Cp1250BajtPoBajcie(tekst);
             ASSERT_EQ(kwizor::PrzyrostWUtf8(tekst, Kodowanie::Windows1250, true), oczekiwane.size() - tekst.size())
@@ -438,10 +397,8 @@ TEST(KrokiWektorowe, PrzyrostDlugichTekstowCp1250) {
         const char* nazwa;
         char bajt;
         std::size_t przyrostBajtu;
-    } przypadki[] = {{"litery", '\xB9', 1},
-                     {"cudzyslowy", '\x84', 2},
-                     {"niezdefiniowane", '\x81', 2},
-                     {"ascii", 'a', 0}};
+    } przypadki[] = {
+        {"litery", '\xB9', 1}, {"cudzyslowy", '\x84', 2}, {"niezdefiniowane", '\x81', 2}, {"ascii", 'a', 0}};
     for (const auto& p : przypadki) {
         for (const std::size_t dlugosc : {4095, 4096, 4097, 8191, 100000}) {
             SCOPED_TRACE(std::string(p.nazwa) + ", " + std::to_string(dlugosc) + " bajtów");

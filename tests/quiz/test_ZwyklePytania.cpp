@@ -1,3 +1,6 @@
+// The byte sequences here are adjacent literals ("\xEF\xBB\xBF" "abc"), which read as one value
+// only on one line, so the layout is kept as written.
+// clang-format off
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -52,22 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
                "Warszawa i jej przedmieścia leżące po obu stronach rzeki,Kraków,Toruń,Gdańsk,1",
                true},
         Wiersz{"pozycja_rowno_na_granicy_kroku", "0123456789abcdef0123456789abcde,\"0123456789abcdef\",x,y,z,2", true},
-        Wiersz{"numer_dwucyfrowy", "q,a,b,c,d,10", false}, Wiersz{"numer_w_cudzyslowie", "q,a,b,c,d,\"2\"", false},
-        Wiersz{"numer_ze_spacja", "q,a,b,c,d,2 ", false}, Wiersz{"numer_ujemny", "q,a,b,c,d,-1", false},
+        Wiersz{"numer_dwucyfrowy", "q,a,b,c,d,10", false},
+        Wiersz{"numer_w_cudzyslowie", "q,a,b,c,d,\"2\"", false},
+        Wiersz{"numer_ze_spacja", "q,a,b,c,d,2 ", false},
+        Wiersz{"numer_ujemny", "q,a,b,c,d,-1", false},
         Wiersz{"spacja_przed_pozycja", "q, a,b,c,d,1", false},
         Wiersz{"spacja_przed_przecinkiem", "q,a ,b,c,d,1", false},
         Wiersz{"tabulator_przed_przecinkiem", "q,a\t,b,c,d,1", false},
         Wiersz{"cos_za_cudzyslowem", "\"q\" x,a,b,c,d,1", false},
-        Wiersz{"niedomkniety_cudzyslow", "\"q,a,b,c,d,1", false}, Wiersz{"pusta_pozycja", "q,,b,c,d,1", true},
-        Wiersz{"znacznik_przed_pozycja",
-               "q,\xEF\xBB\xBF"
-               "a,b,c,d,1",
-               false},
-        Wiersz{"znak_sterujacy_na_poczatku",
-               "q,\x01"
-               "a,b,c,d,1",
-               false},
-        Wiersz{"siedem_pozycji", "q,a,b,c,d,1,7", false}, Wiersz{"piec_pozycji", "q,a,b,c,1", false},
+        Wiersz{"niedomkniety_cudzyslow", "\"q,a,b,c,d,1", false},
+        Wiersz{"pusta_pozycja", "q,,b,c,d,1", true},
+        Wiersz{"znacznik_przed_pozycja", "q,\xEF\xBB\xBF" "a,b,c,d,1", false},
+        Wiersz{"znak_sterujacy_na_poczatku", "q,\x01" "a,b,c,d,1", false},
+        Wiersz{"siedem_pozycji", "q,a,b,c,d,1,7", false},
+        Wiersz{"piec_pozycji", "q,a,b,c,1", false},
         Wiersz{"pusty_wiersz", "", false}),
     [](const auto& info) { return std::string(info.param.opis); });
 
@@ -76,21 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
 // reading may stop anywhere, but what it takes must be what the general
 // reader reads.
 TEST(ZwyklePytaniaLosowo, ZgodneZOgolnymCzytnikiem) {
-    const char* const pozycje[] = {"Kraków",
-                                   "\"Odra, Warta\"",
-                                   "\"\"",
-                                   "",
-                                   "a ",
-                                   " a",
-                                   "a\t",
-                                   "\"a\" b",
-                                   "\"a\"b\"",
-                                   "x\"y",
-                                   "\"niedomknięte",
-                                   "\xEF\xBB\xBF"
-                                   "a",
-                                   "\x01",
-                                   "Żółw",
+    const char* const pozycje[] = {"Kraków", "\"Odra, Warta\"", "\"\"", "", "a ", " a", "a\t", "\"a\" b", "\"a\"b\"",
+                                   "x\"y", "\"niedomknięte", "\xEF\xBB\xBF" "a", "\x01", "Żółw",
                                    "0123456789abcdefghijklmnopqrstuvwxyz0123456789"};
     const char* const numery[] = {"1", "0", "9", "12", "\"2\"", "3 ", "", "-1", "1.0"};
     const char* const przecinki[] = {",", ",", ",", ",", "\n", " ,", ",,"};
@@ -133,8 +121,7 @@ struct PoSerii {
 
 std::string Seria(int n, const char* koniec = "\r\n") {
     std::string s;
-    for (int i = 1; i <= n; ++i)
-        s += "\"Pytanie " + std::to_string(i) + "\",a,\"b, c\",d,e," + std::to_string(i % 5) + koniec;
+    for (int i = 1; i <= n; ++i) s += "\"Pytanie " + std::to_string(i) + "\",a,\"b, c\",d,e," + std::to_string(i % 5) + koniec;
     return s;
 }
 
@@ -162,19 +149,19 @@ TEST_P(MiejscaPoSerii, NazywaPytanieIMiejsce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wczytanie, MiejscaPoSerii,
-                         ::testing::Values(PoSerii{"numer_poza_zakresem", Seria(40) + "q,a,b,c,d,300\r\n", 0,
-                                                   std::nullopt, RodzajBledu::PoprawnaPozaZakresem, 41, 41, 11},
-                                           PoSerii{"numer_poza_16_bitami_w_drugim_wierszu",
-                                                   Seria(40, "\n") + "żółw,a,b\nc,d,99999\n", 40,
-                                                   PowodPominiecia::LiczbaPozaZakresem, std::nullopt, 41, 42, 5},
-                                           PoSerii{"urwane_pytanie", Seria(40) + "q,a,b", 40,
-                                                   PowodPominiecia::NiepelnePytanie, std::nullopt, 41, 41, 1},
-                                           PoSerii{"numer_poza_zakresem_po_innym_wierszu",
-                                                   Seria(20) + "q, a,b,c,d,1\r\n" + Seria(19) + "q,a,b,c,d,-1\r\n", 0,
-                                                   std::nullopt, RodzajBledu::PoprawnaPozaZakresem, 41, 41, 11},
-                                           PoSerii{"dwa_pytania_w_wierszu", Seria(40) + "q,a,b,c,d,1,q,a,b,c,d,256\n",
-                                                   0, std::nullopt, RodzajBledu::PoprawnaPozaZakresem, 42, 41, 23}),
-                         [](const auto& info) { return std::string(info.param.opis); });
+INSTANTIATE_TEST_SUITE_P(
+    Wczytanie, MiejscaPoSerii,
+    ::testing::Values(
+        PoSerii{"numer_poza_zakresem", Seria(40) + "q,a,b,c,d,300\r\n", 0, std::nullopt,
+                RodzajBledu::PoprawnaPozaZakresem, 41, 41, 11},
+        PoSerii{"numer_poza_16_bitami_w_drugim_wierszu", Seria(40, "\n") + "żółw,a,b\nc,d,99999\n", 40,
+                PowodPominiecia::LiczbaPozaZakresem, std::nullopt, 41, 42, 5},
+        PoSerii{"urwane_pytanie", Seria(40) + "q,a,b", 40, PowodPominiecia::NiepelnePytanie, std::nullopt, 41, 41,
+                1},
+        PoSerii{"numer_poza_zakresem_po_innym_wierszu", Seria(20) + "q, a,b,c,d,1\r\n" + Seria(19) + "q,a,b,c,d,-1\r\n",
+                0, std::nullopt, RodzajBledu::PoprawnaPozaZakresem, 41, 41, 11},
+        PoSerii{"dwa_pytania_w_wierszu", Seria(40) + "q,a,b,c,d,1,q,a,b,c,d,256\n", 0, std::nullopt,
+                RodzajBledu::PoprawnaPozaZakresem, 42, 41, 23}),
+    [](const auto& info) { return std::string(info.param.opis); });
 
 }  // namespace
