@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <utility>
 
 #include "CzytnikArkusza.h"
@@ -89,7 +90,27 @@ Zmiana ZTekstem(int wiersz, int kolumna, RodzajZmiany rodzaj, std::string tekst)
     return z;
 }
 
+// Keeps the first PierwszeZmiany changes of each kind and rows without six
+// cells, unless every one is wanted; counts them all.
+void Przytnij(WynikZamiany& w, bool wszystkie) {
+    for (const Zmiana& z : w.zmiany) ++w.ileZmian[static_cast<std::size_t>(z.rodzaj)];
+    w.ileZlychWierszy = static_cast<int>(w.zleWiersze.size());
+    if (wszystkie) return;
+    std::array<int, IleRodzajowZmian> zostaly{};
+    std::erase_if(w.zmiany, [&zostaly](const Zmiana& z) {
+        return ++zostaly[static_cast<std::size_t>(z.rodzaj)] > PierwszeZmiany;
+    });
+    if (w.zleWiersze.size() > static_cast<std::size_t>(PierwszeZmiany)) w.zleWiersze.resize(PierwszeZmiany);
+}
+
 }  // namespace
+
+bool WynikZamiany::przycieta() const {
+    if (ileZlychWierszy > static_cast<int>(zleWiersze.size())) return true;
+    int wszystkie = 0;
+    for (const int n : ileZmian) wszystkie += n;
+    return wszystkie > static_cast<int>(zmiany.size());
+}
 
 WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
     WynikZamiany w;
@@ -145,10 +166,12 @@ WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
     if (!w.zleWiersze.empty() && !opcje.pomijajZleWiersze) {
         w.blad = BladZamiany::ZleWiersze;
         w.pytania = 0;
+        Przytnij(w, opcje.wszystkieZmiany);
         return w;
     }
     if (w.pytania == 0) {
         w.blad = BladZamiany::BrakPytan;
+        Przytnij(w, opcje.wszystkieZmiany);
         return w;
     }
     w.zestaw = pisarz.zakoncz(w.kodowanie);
@@ -162,6 +185,7 @@ WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
     std::stable_sort(w.zmiany.begin(), w.zmiany.end(), [](const Zmiana& a, const Zmiana& b) {
         return a.wiersz != b.wiersz ? a.wiersz < b.wiersz : a.kolumna < b.kolumna;
     });
+    Przytnij(w, opcje.wszystkieZmiany);
     return w;
 }
 

@@ -322,3 +322,23 @@ TEST(ZamianaArkusza, KazdyZapisanyZestawWczytujeSieCaly) {
 }
 
 }  // namespace
+
+// A sheet of many quoted cells and many short rows: the counts are whole, and
+// only the first changes and rows of each kind are kept unless all are asked
+// for, in row order.
+TEST(ZamianaArkusza, ZmianyPoliczoneWszystkieZachowanePierwsze) {
+    std::string dane;
+    for (int i = 0; i < 25; ++i) dane += "\"P \"\"x\"\"\";a;b;c;d;1\r\nkrotki;wiersz;bez;szostej\r\n";
+    for (const bool wszystkie : {false, true}) {
+        const auto w = kwizor::ZamienArkusz(dane, {true, wszystkie});
+        ASSERT_TRUE(w.udane());
+        EXPECT_EQ(w.pytania, 25);
+        EXPECT_EQ(w.ile(kwizor::RodzajZmiany::Cudzyslowy), 25);
+        EXPECT_EQ(w.ileZlychWierszy, 25);
+        const std::size_t zachowane = wszystkie ? 25u : static_cast<std::size_t>(kwizor::PierwszeZmiany);
+        EXPECT_EQ(w.zmiany.size(), zachowane);
+        ASSERT_EQ(w.zleWiersze.size(), zachowane);
+        EXPECT_EQ(w.zleWiersze.back().wiersz, 2 * static_cast<int>(zachowane));
+        EXPECT_EQ(w.przycieta(), !wszystkie);
+    }
+}

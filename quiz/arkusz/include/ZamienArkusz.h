@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,7 @@ enum class RodzajZmiany {
     ZnakPozaCp1250,       // `tekst` is missing from Windows-1250, so the set was written in UTF-8
     PrzypadkoweUtf8,      // the set's Windows-1250 bytes happen to be valid UTF-8, so it was written in UTF-8
 };
+inline constexpr int IleRodzajowZmian = static_cast<int>(RodzajZmiany::PrzypadkoweUtf8) + 1;
 
 // One change. Rows are counted as the spreadsheet counts them, from 1 and
 // with the header (a row whose cell holds a line break is still one row);
@@ -96,7 +98,15 @@ struct ZlyWiersz {
 
 struct OpcjeZamiany {
     bool pomijajZleWiersze = false;  // leave out the rows without six cells and write the rest
+    // Keep every change and every row without six cells. Otherwise only the
+    // first ones of each kind are kept (the counts are always whole): a sheet
+    // of 250,000 quoted cells has as many changes, and nobody reads them all.
+    bool wszystkieZmiany = false;
 };
+
+// How many changes of each kind, and how many rows without six cells, are
+// kept when not all of them are asked for.
+inline constexpr int PierwszeZmiany = 10;
 
 // Why no set could be made.
 enum class BladZamiany {
@@ -110,11 +120,19 @@ struct WynikZamiany {
     std::optional<OpisArkusza> arkusz;             // what the file was taken for; empty if not a spreadsheet
     Kodowanie kodowanie = Kodowanie::Windows1250;  // of the set: Windows1250, or Utf8 with its mark
     int pytania = 0;                               // questions written
-    std::vector<Zmiana> zmiany;                    // in row and column order
-    std::vector<ZlyWiersz> zleWiersze;             // listed (and skipped, if asked) in row order
-    std::optional<BladZamiany> blad;               // why nothing was written; then `zestaw` is empty
+    // In row and column order: every one with `wszystkieZmiany`, otherwise
+    // the first PierwszeZmiany of each kind.
+    std::vector<Zmiana> zmiany;
+    std::array<int, IleRodzajowZmian> ileZmian{};  // of each kind, kept or not
+    // Listed (and skipped, if asked) in row order, as `zmiany` are kept.
+    std::vector<ZlyWiersz> zleWiersze;
+    int ileZlychWierszy = 0;          // kept or not
+    std::optional<BladZamiany> blad;  // why nothing was written; then `zestaw` is empty
 
     bool udane() const { return !blad.has_value(); }
+    int ile(RodzajZmiany r) const { return ileZmian[static_cast<std::size_t>(r)]; }
+    // Whether some changes or rows without six cells were counted but not kept.
+    bool przycieta() const;
 };
 
 // Turns a spreadsheet's export (its file's bytes) into a set. The separator
