@@ -1,8 +1,21 @@
 #include "CzytnikArkusza.h"
 
-#include <algorithm>
-
 namespace kwizor::arkusz {
+namespace {
+
+bool Odstep(char c) { return c == ' ' || c == '\t'; }
+
+// The line breaks in `t` (CR LF, LF or CR, each one).
+int Podzialy(std::string_view t) {
+    int n = 0;
+    for (std::size_t i = t.find_first_of("\r\n"); i != std::string_view::npos; i = t.find_first_of("\r\n", i)) {
+        ++n;
+        i += (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ? 2 : 1;
+    }
+    return n;
+}
+
+}  // namespace
 
 std::string Komorka::tekst() const {
     std::string s;
@@ -19,8 +32,23 @@ std::string Komorka::tekst() const {
     return s;
 }
 
-bool CzytnikArkusza::wiersz(std::vector<Komorka>& komorki) {
-    komorki.clear();
+KomorkaPrzezWiersze CzytnikArkusza::przezWiersze(const Komorka& k, int kolumna) const {
+    KomorkaPrzezWiersze p;
+    p.kolumna = kolumna;
+    p.niezamknieta = k.niezamknieta;
+    p.tekstPo = !k.poCudzyslowie.empty();
+    p.separator = k.surowa.find(sep_) != std::string_view::npos;
+    p.podzialy = Podzialy(k.surowa);
+    // The line break that ends the file ends the row an unclosed quote
+    // stands in; it takes in no other row.
+    if (k.niezamknieta && (k.surowa.ends_with('\n') || k.surowa.ends_with('\r'))) --p.podzialy;
+    const std::string_view linia = k.surowa.substr(0, k.surowa.find_first_of("\r\n"));
+    p.komorekWLinii = 1 + static_cast<int>(std::count(linia.begin(), linia.end(), sep_));
+    return p;
+}
+
+bool CzytnikArkusza::wiersz(Wiersz& w) {
+    w = Wiersz{};
     const std::size_t n = t_.size();
     if (poz_ >= n) return false;
     poczatek_ = poz_;
@@ -54,7 +82,13 @@ bool CzytnikArkusza::wiersz(std::vector<Komorka>& komorki) {
             while (i < n && t_[i] != sep_ && t_[i] != '\r' && t_[i] != '\n') ++i;
             k.surowa = t_.substr(od, i - od);
         }
-        komorki.push_back(k);
+        if (k.niezamknieta || !k.poCudzyslowie.empty()) w.zleCudzyslowy = true;
+        if (k.wCudzyslowie && !w.przezWiersze &&
+            (k.niezamknieta || k.surowa.find_first_of("\r\n") != std::string_view::npos))
+            w.przezWiersze = przezWiersze(k, w.ile + 1);
+        if (w.ile < ZapamietaneKomorki) w.komorki[static_cast<std::size_t>(w.ile)] = k;
+        ++w.ile;
+        if (!k.pusta()) w.doNiepustej = w.ile;
         if (i < n && t_[i] == sep_) {
             ++i;
             continue;
@@ -62,18 +96,14 @@ bool CzytnikArkusza::wiersz(std::vector<Komorka>& komorki) {
         koniec_ = i;
         if (i < n) i += (t_[i] == '\r' && i + 1 < n && t_[i + 1] == '\n') ? 2 : 1;
         poz_ = i;
-        return true;
+        break;
     }
-}
-
-bool PustyWiersz(const std::vector<Komorka>& komorki) {
-    return std::all_of(komorki.begin(), komorki.end(), [](const Komorka& k) { return k.pusta(); });
-}
-
-int IleKomorek(const std::vector<Komorka>& komorki) {
-    std::size_t n = komorki.size();
-    while (n > 6 && komorki[n - 1].pusta()) --n;
-    return static_cast<int>(n);
+    const Komorka& pierwsza = w.komorki[0];
+    const bool jednaZwykla = w.ile == 1 && !pierwsza.wCudzyslowie;
+    w.pusty = w.doNiepustej == 0 ||
+              (jednaZwykla && std::all_of(pierwsza.surowa.begin(), pierwsza.surowa.end(), Odstep)) ||
+              (jednaZwykla && pierwsza.surowa == "\x1A" && poz_ >= n);
+    return true;
 }
 
 }  // namespace kwizor::arkusz

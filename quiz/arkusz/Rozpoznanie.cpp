@@ -2,8 +2,6 @@
 
 #include "Rozpoznanie.h"
 
-#include <vector>
-
 #include "CzytnikArkusza.h"
 #include "CzytnikPozycji.h"
 #include "Utf16i32.h"
@@ -18,6 +16,11 @@ constexpr int MinKomorek = 4;
 struct Ocena {
     int wiersze = 0;    // rows that are not blank
     int ksztaltne = 0;  // of them, rows of at least MinKomorek well-formed cells
+    // Rows that show at least MinKomorek cells on their first line, though a
+    // quote in one of them does not close there or has text after it: a
+    // sheet with a slip in its only row is still a sheet, and the slip is
+    // what to tell about.
+    int zeSlipem = 0;
 };
 
 // How many items the program reads from a row's text: a set laid out one
@@ -32,14 +35,15 @@ int PozycjeZestawu(std::string_view wiersz, bool unicode) {
 Ocena Ocen(std::string_view tekst, char separator, bool unicode, bool bezLiniiZestawu) {
     Ocena o;
     CzytnikArkusza cz(tekst, separator);
-    std::vector<Komorka> komorki;
-    while (o.wiersze < WierszeDoRozpoznania && cz.wiersz(komorki)) {
-        if (PustyWiersz(komorki)) continue;
+    Wiersz w;
+    while (o.wiersze < WierszeDoRozpoznania && cz.wiersz(w)) {
+        if (w.pusty) continue;
         ++o.wiersze;
-        if (static_cast<int>(komorki.size()) < MinKomorek) continue;
-        bool poprawny = true;
-        for (const Komorka& k : komorki) poprawny = poprawny && !k.niezamknieta && k.poCudzyslowie.empty();
-        if (!poprawny) continue;
+        if (w.zleCudzyslowy) {
+            if (w.widoczneKomorki() >= MinKomorek) ++o.zeSlipem;
+            continue;
+        }
+        if (w.ile < MinKomorek) continue;
         // A set's line whose texts hold semicolons or tabs still reads as
         // its six items.
         if (bezLiniiZestawu && PozycjeZestawu(cz.surowyWiersz(), unicode) == 6) continue;
@@ -48,22 +52,33 @@ Ocena Ocen(std::string_view tekst, char separator, bool unicode, bool bezLiniiZe
     return o;
 }
 
+// Whether a cell holds a number, as the sixth of a question does. A number
+// is short; a long cell is not copied to be told it is not one.
+bool Liczba(const Komorka& k) {
+    constexpr std::size_t NajdluzszaLiczba = 256;
+    return k.surowa.size() + k.poCudzyslowie.size() <= NajdluzszaLiczba && JestLiczba(k.tekst());
+}
+
+bool BezTekstu(const Komorka& k) {
+    const auto odstepy = [](std::string_view t) { return t.find_first_not_of(" \t") == std::string_view::npos; };
+    return odstepy(k.surowa) && odstepy(k.poCudzyslowie);
+}
+
 // The first row is a header when its sixth cell is a text that is not a
 // number while a later row's is a number.
 bool MaNaglowek(std::string_view tekst, char separator) {
     CzytnikArkusza cz(tekst, separator);
-    std::vector<Komorka> komorki;
+    Wiersz w;
     bool pierwszy = true;
     int wiersze = 0;
-    while (wiersze < WierszeDoRozpoznania && cz.wiersz(komorki)) {
-        if (PustyWiersz(komorki)) continue;
+    while (wiersze < WierszeDoRozpoznania && cz.wiersz(w)) {
+        if (w.pusty) continue;
         ++wiersze;
-        const bool maSzosta = komorki.size() >= 6;
-        const std::string szosta = maSzosta ? komorki[5].tekst() : std::string();
+        const bool maSzosta = w.ile >= 6;
         if (pierwszy) {
             pierwszy = false;
-            if (!maSzosta || szosta.find_first_not_of(" \t") == std::string::npos || JestLiczba(szosta)) return false;
-        } else if (maSzosta && JestLiczba(szosta)) {
+            if (!maSzosta || BezTekstu(w[5]) || Liczba(w[5])) return false;
+        } else if (maSzosta && Liczba(w[5])) {
             return true;
         }
     }
@@ -95,13 +110,21 @@ std::optional<OpisArkusza> OpiszTekst(std::string_view tekst, Kodowanie k, bool 
         }
     }
     if (!wybrany && !tylkoPewny) {
+        // Failing that, the sheet's rows may all have a slip in their quotes.
+        std::optional<char> zeSlipem;
+        int najwiecejZeSlipem = 0;
         for (const char s : {';', '\t', ','}) {
             const Ocena o = Ocen(tekst, s, unicode, false);
             if (o.ksztaltne > najwiecej) {
                 wybrany = s;
                 najwiecej = o.ksztaltne;
             }
+            if (o.zeSlipem > najwiecejZeSlipem) {
+                zeSlipem = s;
+                najwiecejZeSlipem = o.zeSlipem;
+            }
         }
+        if (!wybrany) wybrany = zeSlipem;
     }
     if (!wybrany) return std::nullopt;
     return OpisArkusza{k, *wybrany, MaNaglowek(tekst, *wybrany)};

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "CzytnikArkusza.h"
-#include "RozpoznajKodowanie.h"
-#include "TekstUtf8.h"
 #include "PisarzZestawu.h"
+#include "Pytanie.h"
 #include "Rozpoznanie.h"
+#include "TekstUtf8.h"
 #include "Utf8.h"
 
 namespace kwizor {
@@ -19,88 +19,61 @@ namespace {
 
 using arkusz::Komorka;
 
-// A straight quote opens a quotation at the start of a text, after a space
-// or an opening bracket, or right after another opening quote.
-bool Otwiera(std::string_view przed) {
-    if (przed.empty() || przed.ends_with("„")) return true;
-    const char c = przed.back();
-    return c == ' ' || c == '\t' || c == '(' || c == '[' || c == '{';
-}
+// The changes as the conversion finds them: each counted, and kept only
+// while fewer than PierwszeZmiany of its kind are, unless all are wanted;
+// a sheet of 250,000 quoted cells keeps ten, not 250,000 records.
+class Zmiany {
+public:
+    Zmiany(WynikZamiany& w, bool wszystkie) : w_(w), wszystkie_(wszystkie) {}
 
-struct ZmianyKomorki {
-    int otwierajace = 0, zamykajace = 0;  // quotes made „ and ”
-    int podzialy = 0;                     // line breaks made spaces
+    // Whether a change of this kind is kept; it is counted either way.
+    bool zachowaj(RodzajZmiany r) {
+        int& n = w_.ileZmian[static_cast<std::size_t>(r)];
+        return ++n <= PierwszeZmiany || wszystkie_;
+    }
+    void dodaj(Zmiana z) {
+        if (zachowaj(z.rodzaj)) w_.zmiany.push_back(std::move(z));
+    }
+    void zlyWiersz(ZlyWiersz z) {
+        if (++w_.ileZlychWierszy <= PierwszeZmiany || wszystkie_) w_.zleWiersze.push_back(z);
+    }
+
+private:
+    WynikZamiany& w_;
+    bool wszystkie_;
 };
 
-// A cell's text as the set can hold it.
-std::string DoZestawu(std::string tekst, ZmianyKomorki& z) {
-    if (tekst.find_first_of("\"\r\n") == std::string::npos) return tekst;
-    std::string w;
-    w.reserve(tekst.size() + 8);
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        const char c = tekst[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') ++i;
-            w += ' ';
-            ++z.podzialy;
-        } else if (c == '"') {
-            const bool otwiera = Otwiera(w);
-            w += otwiera ? "„" : "”";
-            ++(otwiera ? z.otwierajace : z.zamykajace);
-        } else {
-            w += c;
-        }
-    }
-    return w;
-}
-
-void DopiszZmiany(const ZmianyKomorki& z, int wiersz, int kolumna, std::vector<Zmiana>& zmiany) {
+void DopiszZmiany(const arkusz::ZmianyKomorki& z, int wiersz, int kolumna, Zmiany& zmiany) {
     if (z.otwierajace + z.zamykajace > 0) {
         Zmiana c{wiersz, kolumna, RodzajZmiany::Cudzyslowy};
         c.ile = z.otwierajace;
         c.ileZamykajacych = z.zamykajace;
-        zmiany.push_back(std::move(c));
+        zmiany.dodaj(std::move(c));
     }
     if (z.podzialy > 0) {
         Zmiana p{wiersz, kolumna, RodzajZmiany::PodzialyWierszy};
         p.ile = z.podzialy;
-        zmiany.push_back(std::move(p));
+        zmiany.dodaj(std::move(p));
     }
 }
 
-// The text of a UTF-8 file as it is; of any other as UTF-8.
-std::string_view TekstUtf8(const arkusz::TekstPliku& t, std::string& bufor) {
-    const RozpoznaneKodowanie& k = t.kodowanie;
-    if (t.szesnastobitowy()) return t.tekst();
-    if (k.kodowanie == Kodowanie::Utf8 && k.poprawneUtf8) return t.plik;
-    DopiszJakoUtf8(bufor, t.plik, k.kodowanie, k.poprawneUtf8);
-    return bufor;
-}
-
-void PusteWiersze(int od, int doo, std::vector<Zmiana>& zmiany) {
+void PusteWiersze(int od, int doo, Zmiany& zmiany) {
     if (od == 0) return;
     Zmiana z{od, 0, RodzajZmiany::PusteWiersze};
     z.doWiersza = doo;
-    zmiany.push_back(std::move(z));
+    zmiany.dodaj(std::move(z));
 }
 
-Zmiana ZTekstem(int wiersz, int kolumna, RodzajZmiany rodzaj, std::string tekst) {
-    Zmiana z{wiersz, kolumna, rodzaj};
-    z.tekst = std::move(tekst);
-    return z;
-}
-
-// Keeps the first PierwszeZmiany changes of each kind and rows without six
-// cells, unless every one is wanted; counts them all.
-void Przytnij(WynikZamiany& w, bool wszystkie) {
-    for (const Zmiana& z : w.zmiany) ++w.ileZmian[static_cast<std::size_t>(z.rodzaj)];
-    w.ileZlychWierszy = static_cast<int>(w.zleWiersze.size());
-    if (wszystkie) return;
-    std::array<int, IleRodzajowZmian> zostaly{};
-    std::erase_if(w.zmiany, [&zostaly](const Zmiana& z) {
-        return ++zostaly[static_cast<std::size_t>(z.rodzaj)] > PierwszeZmiany;
-    });
-    if (w.zleWiersze.size() > static_cast<std::size_t>(PierwszeZmiany)) w.zleWiersze.resize(PierwszeZmiany);
+// Whether a quote that does not close on its own line has taken in the
+// rows after it, rather than held a line break as a spreadsheet writes one:
+// it never closes, or text follows where it closes (at a quote someone
+// typed in a later row), or its row, which it holds separators of, lacks
+// the six cells. A cell with a line break in a row of six cells stays a
+// cell with a line break.
+bool PrzezWiersze(const arkusz::KomorkaPrzezWiersze& k, int komorek) {
+    if (k.niezamknieta && k.podzialy > 0) return true;
+    if (k.tekstPo && k.podzialy > 0) return true;
+    return k.separator && komorek != 6;
 }
 
 }  // namespace
@@ -114,78 +87,102 @@ bool WynikZamiany::przycieta() const {
 
 WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
     WynikZamiany w;
+    // The cells are read in the file's own bytes (every byte that separates
+    // them is ASCII) and made UTF-8 one piece at a time as they are written:
+    // a copy of the whole file in UTF-8 is never made.
     const arkusz::TekstPliku plik = arkusz::TekstDoCzytania(dane);
-    std::string bufor;
-    const std::string_view tekst = TekstUtf8(plik, bufor);
+    const std::string_view tekst = plik.tekst();
+    const arkusz::ZrodloTekstu zrodlo{plik.szesnastobitowy() ? Kodowanie::Utf8 : plik.kodowanie.kodowanie,
+                                      plik.szesnastobitowy() || plik.kodowanie.poprawneUtf8};
+    const auto utf8 = [&zrodlo](std::string_view t) {
+        std::string s;
+        DopiszJakoUtf8(s, t, zrodlo.kodowanie, zrodlo.poprawneUtf8);
+        return s;
+    };
     w.arkusz = arkusz::OpiszTekst(tekst, plik.kodowanie.kodowanie, false);
     if (!w.arkusz) {
         w.blad = BladZamiany::NieArkusz;
         return w;
     }
-    if (!plik.kodowanie.poprawneUtf8) w.zmiany.push_back({0, 0, RodzajZmiany::NiepoprawneUtf8});
+    Zmiany zmiany(w, opcje.wszystkieZmiany);
+    if (!plik.kodowanie.poprawneUtf8) zmiany.dodaj({0, 0, RodzajZmiany::NiepoprawneUtf8});
 
     arkusz::CzytnikArkusza cz(tekst, w.arkusz->separator);
-    arkusz::PisarzZestawu pisarz;
-    std::vector<Komorka> komorki;
-    std::array<std::string, 6> pozycje;
+    arkusz::PisarzZestawu pisarz(zrodlo);
+    arkusz::Wiersz wiersz;
     bool pierwszy = true;
     int pusteOd = 0, pusteDo = 0;
-    while (cz.wiersz(komorki)) {
+    while (cz.wiersz(wiersz)) {
         const int r = cz.numer();
-        if (arkusz::PustyWiersz(komorki)) {
+        if (wiersz.pusty) {
             if (pusteOd == 0) pusteOd = r;
             pusteDo = r;
             continue;
         }
-        PusteWiersze(pusteOd, pusteDo, w.zmiany);
+        PusteWiersze(pusteOd, pusteDo, zmiany);
         pusteOd = 0;
+        const int n = wiersz.ileKomorek();
+        if (const auto& p = wiersz.przezWiersze; p && PrzezWiersze(*p, n)) {
+            // Nothing after such a quote is where the author put it.
+            w.cudzyslow = OtwartyCudzyslow{r, p->kolumna, p->podzialy, !p->niezamknieta};
+            w.blad = BladZamiany::CudzyslowPrzezWiersze;
+            w.pytania = 0;
+            return w;
+        }
         if (std::exchange(pierwszy, false) && w.arkusz->naglowek) {
-            w.zmiany.push_back(ZTekstem(r, 0, RodzajZmiany::Naglowek, komorki[5].tekst()));
+            if (zmiany.zachowaj(RodzajZmiany::Naglowek)) {
+                Zmiana z{r, 0, RodzajZmiany::Naglowek};
+                z.tekst = utf8(wiersz[5].tekst());
+                w.zmiany.push_back(std::move(z));
+            }
             continue;
         }
-        const int n = arkusz::IleKomorek(komorki);
         if (n != 6) {
-            w.zleWiersze.push_back({r, n});
+            zmiany.zlyWiersz({r, n});
             continue;
         }
+        // Past the limit the set will not be written; the rows are only counted.
+        if (++w.pytaniaWArkuszu > MaksIloscPytan) continue;
+        arkusz::ZmianyKomorki zk[6] = {};
+        pisarz.dopisz(wiersz, r, zk);
         for (int k = 0; k < 6; ++k) {
-            const Komorka& komorka = komorki[static_cast<std::size_t>(k)];
-            ZmianyKomorki z;
-            pozycje[static_cast<std::size_t>(k)] = DoZestawu(komorka.tekst(), z);
-            if (komorka.niezamknieta) w.zmiany.push_back({r, k + 1, RodzajZmiany::NiezamknietaKomorka});
-            if (!komorka.poCudzyslowie.empty())
-                w.zmiany.push_back(
-                    ZTekstem(r, k + 1, RodzajZmiany::TekstPoCudzyslowie, std::string(komorka.poCudzyslowie)));
-            DopiszZmiany(z, r, k + 1, w.zmiany);
+            const Komorka& komorka = wiersz[k];
+            if (komorka.niezamknieta) zmiany.dodaj({r, k + 1, RodzajZmiany::NiezamknietaKomorka});
+            if (!komorka.poCudzyslowie.empty() && zmiany.zachowaj(RodzajZmiany::TekstPoCudzyslowie)) {
+                Zmiana z{r, k + 1, RodzajZmiany::TekstPoCudzyslowie};
+                z.tekst = utf8(komorka.poCudzyslowie);
+                w.zmiany.push_back(std::move(z));
+            }
+            DopiszZmiany(zk[k], r, k + 1, zmiany);
         }
-        pisarz.dopisz(pozycje, r);
         ++w.pytania;
     }
-    PusteWiersze(pusteOd, pusteDo, w.zmiany);
+    PusteWiersze(pusteOd, pusteDo, zmiany);
 
-    if (!w.zleWiersze.empty() && !opcje.pomijajZleWiersze) {
+    if (w.pytaniaWArkuszu > MaksIloscPytan) {
+        w.blad = BladZamiany::ZaDuzoPytan;
+    } else if (w.ileZlychWierszy > 0 && !opcje.pomijajZleWiersze) {
         w.blad = BladZamiany::ZleWiersze;
-        w.pytania = 0;
-        Przytnij(w, opcje.wszystkieZmiany);
-        return w;
-    }
-    if (w.pytania == 0) {
+    } else if (w.pytania == 0) {
         w.blad = BladZamiany::BrakPytan;
-        Przytnij(w, opcje.wszystkieZmiany);
+    }
+    if (w.blad) {
+        w.pytania = 0;
         return w;
     }
     w.zestaw = pisarz.zakoncz(w.kodowanie);
     if (const auto& z = pisarz.pozaCp1250()) {
         std::string znak(4, '\0');
         znak.resize(ZapiszZnakUtf8(z->znak, znak.data()));
-        w.zmiany.push_back(ZTekstem(z->wiersz, z->kolumna, RodzajZmiany::ZnakPozaCp1250, std::move(znak)));
+        Zmiana zmiana{z->wiersz, z->kolumna, RodzajZmiany::ZnakPozaCp1250};
+        zmiana.tekst = std::move(znak);
+        zmiany.dodaj(std::move(zmiana));
     } else if (w.kodowanie == Kodowanie::Utf8) {
-        w.zmiany.push_back({0, 0, RodzajZmiany::PrzypadkoweUtf8});
+        zmiany.dodaj({0, 0, RodzajZmiany::PrzypadkoweUtf8});
     }
     std::stable_sort(w.zmiany.begin(), w.zmiany.end(), [](const Zmiana& a, const Zmiana& b) {
         return a.wiersz != b.wiersz ? a.wiersz < b.wiersz : a.kolumna < b.kolumna;
     });
-    Przytnij(w, opcje.wszystkieZmiany);
     return w;
 }
 

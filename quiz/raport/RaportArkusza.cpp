@@ -6,6 +6,7 @@
 #include "Cytat.h"
 #include "Komunikaty.h"
 #include "Odmiana.h"
+#include "Pytanie.h"
 
 namespace kwizor {
 namespace {
@@ -34,6 +35,31 @@ std::string ZleWiersze(const std::vector<ZlyWiersz>& zle) {
     return Liczebnik(n, "wiersz", "wiersze", "wierszy") + " (pierwszy to wiersz " + pierwszy + ")" +
            std::string(Odmiana(n, " nie ma", " nie mają", " nie ma")) + komorki +
            "pytań nie da się z nich ułożyć bez zgadywania. Popraw te wiersze w arkuszu albo je pomiń.";
+}
+
+// A quote that took in the rows after its own: where it opens, what it
+// did, and how to put it right in the spreadsheet.
+std::string CudzyslowPrzezWiersze(const OtwartyCudzyslow& c) {
+    std::string s = MiejsceWArkuszu(c.wiersz, c.kolumna);
+    if (!s.empty()) s[0] = 'W';
+    s += ": cudzysłów na początku komórki ";
+    s += c.zamyka ? "zamyka się dopiero " + Liczebnik(c.wierszy, "wiersz", "wiersze", "wierszy") + " dalej"
+                  : std::string("nie zamyka się aż do końca pliku");
+    if (c.wierszy > 0)
+        s += ", więc ta komórka wchłonęła " +
+             Liczebnik(c.wierszy, "następny wiersz", "następne wiersze", "następnych wierszy") + " arkusza.";
+    else
+        s += ", więc do tej jednej komórki trafiła cała reszta wiersza.";
+    s += " Popraw to w arkuszu: zamknij ten cudzysłów tam, gdzie kończy się tekst komórki, albo go usuń, "
+         "i zapisz arkusz jeszcze raz.";
+    return s;
+}
+
+std::string ZaDuzoPytan(int pytania) {
+    return "Arkusz ma " + Liczebnik(pytania, "pytanie", "pytania", "pytań") + ", a zestaw mieści najwyżej " +
+           Liczebnik(MaksIloscPytan, "pytanie", "pytania", "pytań") +
+           ". Podziel arkusz na części, w każdej najwyżej " +
+           Liczebnik(MaksIloscPytan, "pytanie", "pytania", "pytań") + ", i zapisz każdą jako osobny zestaw.";
 }
 
 }  // namespace
@@ -87,7 +113,8 @@ std::string OpisZmiany(const Zmiana& z) {
         return "cudzysłów na początku komórki nie zamyka się aż do końca pliku: "
                "cała reszta pliku trafiła do tej komórki";
     case RodzajZmiany::TekstPoCudzyslowie:
-        return "tekst po cudzysłowie zamykającym komórkę, " + Cytat(z.tekst) + ", dołączono do niej";
+        return "tekst po cudzysłowie zamykającym komórkę, " + Cytat(z.tekst) +
+               ", dołączono do niej (jeśli cudzysłów miał zamykać całą komórkę, popraw ją w arkuszu)";
     case RodzajZmiany::Cudzyslowy: return Cudzyslowy(z);
     case RodzajZmiany::PodzialyWierszy: return PodzialyWierszy(z.ile);
     case RodzajZmiany::ZnakPozaCp1250:
@@ -133,6 +160,8 @@ std::string OpisBleduZamiany(const WynikZamiany& w) {
                "rozdzielonych średnikami, tabulatorami ani przecinkami.";
     case BladZamiany::ZleWiersze: return ZleWiersze(w.zleWiersze);
     case BladZamiany::BrakPytan: return "W arkuszu nie ma ani jednego pytania, czyli wiersza z sześcioma komórkami.";
+    case BladZamiany::CudzyslowPrzezWiersze: return w.cudzyslow ? CudzyslowPrzezWiersze(*w.cudzyslow) : std::string();
+    case BladZamiany::ZaDuzoPytan: return ZaDuzoPytan(w.pytaniaWArkuszu);
     }
     return {};
 }

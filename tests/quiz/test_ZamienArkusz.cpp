@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -342,3 +343,161 @@ TEST(ZamianaArkusza, ZmianyPoliczoneWszystkieZachowanePierwsze) {
         EXPECT_EQ(w.przycieta(), !wszystkie);
     }
 }
+
+namespace {
+
+// A quote opening a cell that runs on past its row: the rows it takes in
+// are lost to the set whether rows are skipped or not, so nothing is
+// written, and the place where it opens is named. A line break inside a
+// cell of a row of six cells is what spreadsheets write, and stays one.
+struct Przelykniete {
+    const char* nazwa;
+    const char* dane;
+    // none: a set is written
+    std::optional<kwizor::OtwartyCudzyslow> cudzyslow;
+    const char* wBledzie;
+};
+
+// clang-format off
+const Przelykniete PrzelykniecieCudzyslowem[] = {
+    {"niezamkniety w drugim wierszu", "P;a;b;c;d;1\r\n\"Q;a;b;c;d;2\r\nR;a;b;c;d;3\r\nS;a;b;c;d;4\r\n",
+     kwizor::OtwartyCudzyslow{2, 1, 2, false},
+     "Wiersz 2, kolumna A (pytanie): cudzysłów na początku komórki nie zamyka się aż do końca pliku, więc ta "
+     "komórka wchłonęła 2 następne wiersze arkusza. Popraw to w arkuszu: zamknij ten cudzysłów"},
+    {"niezamkniety bez konca wiersza na koncu", "P;a;b;c;d;1\r\nQ;a;\"b;c;d;2\r\nR;a;b;c;d;3",
+     kwizor::OtwartyCudzyslow{2, 3, 1, false}, "Wiersz 2, kolumna C (odpowiedź 2): cudzysłów"},
+    {"zamkniety cudzyslowem w dalszym wierszu",
+     "P;a;b;c;d;1\r\nQ;\"a;b;c;d;2\r\nR;a;b;c;d;3\r\nS;\"x\";b;c;d;4\r\nT;a;b;c;d;1\r\n",
+     kwizor::OtwartyCudzyslow{2, 2, 2, true},
+     "Wiersz 2, kolumna B (odpowiedź 1): cudzysłów na początku komórki zamyka się dopiero 2 wiersze dalej, więc "
+     "ta komórka wchłonęła 2 następne wiersze arkusza."},
+    {"zamkniety w dalszym wierszu przed separatorem", "P;a;b;c;d;1\r\n\"Q;a;b;c;d;2\r\nR;a\";b;c;d;3\r\n",
+     kwizor::OtwartyCudzyslow{2, 1, 1, true}, "zamyka się dopiero 1 wiersz dalej"},
+    // A sheet of one row, with the slip in it, is still a sheet.
+    {"jedyny wiersz niezamkniety", "\"Pytanie;a;b;c;d;1\r\n", kwizor::OtwartyCudzyslow{1, 1, 0, false},
+     "Wiersz 1, kolumna A (pytanie): cudzysłów na początku komórki nie zamyka się aż do końca pliku, więc do tej "
+     "jednej komórki trafiła cała reszta wiersza."},
+    {"ostatni wiersz niezamkniety bez szesciu komorek", "P;a;b;c;d;1\r\nQ;\"a;b;c;d;2\r\n",
+     kwizor::OtwartyCudzyslow{2, 2, 0, false}, "do tej jednej komórki trafiła cała reszta wiersza"},
+    // What a spreadsheet writes: line breaks in cells of rows of six.
+    {"podzialy w komorkach", "\"P\r\npierwszy\";a;b;c;d;1\r\nQ;\"a\nb\n\";b;c;d;\"2\r\n\"\r\n", std::nullopt, ""},
+    {"podzial i tekst po cudzyslowie w wierszu szesciu komorek", "P;a;b;c;d;1\r\nQ;\"a\r\nb\" c;b;c;d;2\r\n",
+     kwizor::OtwartyCudzyslow{2, 2, 1, true}, "Wiersz 2, kolumna B"},
+    {"niezamkniety w szostej komorce ostatniego wiersza", "P;a;b;c;d;1\r\nR;a;b;c;d;\"3\r\n", std::nullopt, ""},
+};
+// clang-format on
+
+void PrintTo(const Przelykniete& p, std::ostream* os) { *os << p.nazwa; }
+
+class CudzyslowPrzezWiersze : public testing::TestWithParam<Przelykniete> {};
+
+TEST_P(CudzyslowPrzezWiersze, NieZapisujeINazywaMiejsce) {
+    const Przelykniete& p = GetParam();
+    for (const bool pomijaj : {false, true}) {
+        const auto w = kwizor::ZamienArkusz(p.dane, {pomijaj});
+        if (!p.cudzyslow) {
+            EXPECT_TRUE(w.udane()) << kwizor::OpisBleduZamiany(w);
+            EXPECT_FALSE(w.cudzyslow);
+            continue;
+        }
+        ASSERT_EQ(w.blad, kwizor::BladZamiany::CudzyslowPrzezWiersze) << kwizor::OpisBleduZamiany(w);
+        ASSERT_TRUE(w.cudzyslow);
+        EXPECT_EQ(w.cudzyslow->wiersz, p.cudzyslow->wiersz);
+        EXPECT_EQ(w.cudzyslow->kolumna, p.cudzyslow->kolumna);
+        EXPECT_EQ(w.cudzyslow->wierszy, p.cudzyslow->wierszy);
+        EXPECT_EQ(w.cudzyslow->zamyka, p.cudzyslow->zamyka);
+        EXPECT_TRUE(w.zestaw.empty());
+        EXPECT_EQ(w.pytania, 0);
+        const std::string opis = kwizor::OpisBleduZamiany(w);
+        EXPECT_NE(opis.find(p.wBledzie), std::string::npos) << opis;
+        EXPECT_TRUE(opis.ends_with("albo go usuń, i zapisz arkusz jeszcze raz.")) << opis;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arkusze, CudzyslowPrzezWiersze, testing::ValuesIn(PrzelykniecieCudzyslowem),
+                         [](const auto& info) {
+                             std::string s = info.param.nazwa;
+                             for (char& c : s)
+                                 if (c == ' ') c = '_';
+                             return s;
+                         });
+
+// A text after a closing quote in a sheet of one row is a sheet's slip, not
+// a file without cells: the row is written, and the slip listed where it is.
+TEST(ZamianaArkusza, TekstPoCudzyslowieWJedynymWierszu) {
+    const auto w = kwizor::ZamienArkusz("\"Pytanie\" x;a;b;c;d;1\r\n");
+    ASSERT_TRUE(w.udane()) << kwizor::OpisBleduZamiany(w);
+    EXPECT_EQ(w.pytania, 1);
+    ASSERT_EQ(w.zmiany.size(), 1u);
+    EXPECT_EQ((Miejsce{w.zmiany[0].wiersz, w.zmiany[0].kolumna}), (Miejsce{1, 1}));
+    EXPECT_EQ(w.zmiany[0].rodzaj, kwizor::RodzajZmiany::TekstPoCudzyslowie);
+    EXPECT_EQ(kwizor::OpisZmiany(w.zmiany[0]),
+              "tekst po cudzysłowie zamykającym komórkę, „ x”, dołączono do niej (jeśli cudzysłów miał zamykać całą "
+              "komórkę, popraw ją w arkuszu)");
+    EXPECT_EQ(kwizor::WczytajZestawZDanych(w.zestaw).pytania[1].Tresc, "Pytanie x");
+}
+
+// Lines that look blank are blank rows: spaces and tabs alone, and the
+// Ctrl+Z old DOS tools end a file with. A cell of spaces in a row of cells
+// is a cell.
+TEST(ZamianaArkusza, WierszeWygladajacePustoSaPuste) {
+    struct {
+        const char* dane;
+        int pytania;
+        std::vector<Miejsce> puste;  // the blank runs' first rows
+        std::vector<ZlyWiersz> zle;
+    } const przypadki[] = {
+        {"P;a;b;c;d;1\r\n   \t \r\nQ;a;b;c;d;2\r\n", 2, {{2, 0}}, {}},
+        {"P;a;b;c;d;1\r\nQ;a;b;c;d;2\r\n \r\n\t\r\n", 2, {{3, 0}}, {}},
+        {"P;a;b;c;d;1\r\nQ;a;b;c;d;2\r\n\x1A", 2, {{3, 0}}, {}},
+        {"P;a;b;c;d;1\r\nQ;a;b;c;d;2\r\n\x1A\r\n", 2, {{3, 0}}, {}},
+        {"P;a;b;c;d;1\nQ;a;b;c;d;2\n\x1A\n", 2, {{3, 0}}, {}},
+        {"P\ta\tb\tc\td\t1\r\n  \r\nQ\ta\tb\tc\td\t2\r\n", 2, {{2, 0}}, {}},
+        {"P;a;b;c;d;1\r\n ; \r\nQ;a;b;c;d;2\r\n", 0, {}, {{2, 2}}},
+        {"P;a;b;c;d;1\r\n\x1A\r\nQ;a;b;c;d;2\r\n", 0, {}, {{2, 1}}},
+    };
+    for (const auto& p : przypadki) {
+        const auto w = kwizor::ZamienArkusz(p.dane);
+        EXPECT_EQ(w.pytania, p.pytania) << p.dane << kwizor::OpisBleduZamiany(w);
+        std::vector<Miejsce> puste;
+        for (const kwizor::Zmiana& z : w.zmiany)
+            if (z.rodzaj == kwizor::RodzajZmiany::PusteWiersze) puste.push_back({z.wiersz, z.kolumna});
+        EXPECT_EQ(puste, p.puste) << p.dane;
+        EXPECT_EQ(w.zleWiersze, p.zle) << p.dane;
+    }
+}
+
+// A set holds at most 32,767 questions: a sheet of more is refused with the
+// count and the way out, not written to lose the rest on loading.
+TEST(ZamianaArkusza, ZaDuzoPytanNieZapisuje) {
+    std::string dane;
+    for (int i = 0; i < 32767; ++i) dane += "P;a;b;c;d;1\r\n";
+    const auto pelny = kwizor::ZamienArkusz(dane);
+    ASSERT_TRUE(pelny.udane()) << kwizor::OpisBleduZamiany(pelny);
+    EXPECT_EQ(kwizor::WczytajZestawZDanych(pelny.zestaw).IloscPytan, 32767);
+
+    dane += "ostatni;wiersz;za;krótki\r\nP;a;b;c;d;1\r\n";
+    for (const bool pomijaj : {false, true}) {
+        const auto w = kwizor::ZamienArkusz(dane, {pomijaj});
+        ASSERT_EQ(w.blad, kwizor::BladZamiany::ZaDuzoPytan);
+        EXPECT_EQ(w.pytaniaWArkuszu, 32768);
+        EXPECT_TRUE(w.zestaw.empty());
+        EXPECT_EQ(kwizor::OpisBleduZamiany(w),
+                  "Arkusz ma 32\u00A0768 pytań, a zestaw mieści najwyżej 32\u00A0767 pytań. Podziel arkusz na części, "
+                  "w każdej najwyżej 32\u00A0767 pytań, i zapisz każdą jako osobny zestaw.");
+    }
+}
+
+// A row of a hundred thousand cells is read for what the conversion needs:
+// how many cells, up to the last one with text.
+TEST(ZamianaArkusza, WierszSetekTysiecyKomorek) {
+    const std::string dane = "P;a;b;c;d;1\r\nQ" + std::string(100000, ';') + "x\r\nR;a;b;c;d;2" +
+                             std::string(100000, ';') + "\r\n";
+    const auto w = kwizor::ZamienArkusz(dane, {true});
+    ASSERT_TRUE(w.udane()) << kwizor::OpisBleduZamiany(w);
+    EXPECT_EQ(w.pytania, 2);
+    EXPECT_EQ(w.zleWiersze, (std::vector<ZlyWiersz>{{2, 100001}}));
+    EXPECT_TRUE(kwizor::RozpoznajArkusz(dane));
+}
+
+}  // namespace

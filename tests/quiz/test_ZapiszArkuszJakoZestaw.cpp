@@ -10,6 +10,7 @@
 
 #include "CzytajPlik.h"
 #include "WczytajZestaw.h"
+#include "ZapisArkuszaSlowami.h"
 #include "ZapiszArkuszJakoZestaw.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +22,8 @@ using kwizor::StanZapisuArkusza;
 constexpr const char* Dobry = "Pytanie;a;b;c;d;1\r\nDrugie;a;b;c;d;2\r\n";
 constexpr const char* ZKrotkim = "Pytanie;a;b;c;d;1\r\nKrótki;a;b\r\nDrugie;a;b;c;d;2\r\n";
 constexpr const char* Tekst = "Zwykły tekst, bez komórek.\r\n";
+// A quote in row 2 that never closes: the rows after it are in its cell.
+constexpr const char* ZCudzyslowem = "Pytanie;a;b;c;d;1\r\n\"Drugie;a;b;c;d;2\r\nTrzecie;a;b;c;d;3\r\n";
 
 struct Przypadek {
     const char* nazwa;
@@ -44,6 +47,10 @@ const Przypadek Przypadki[] = {
     {"KrotkiPominietyNaPytanie", ZKrotkim, false, true, true, false, StanZapisuArkusza::Zapisano, 2, 1, 1},
     {"KrotkiNiePominiety", ZKrotkim, false, false, true, false, StanZapisuArkusza::Porzucono, 0, 1, 0},
     {"BezCelu", Dobry, false, std::nullopt, false, false, StanZapisuArkusza::Porzucono, 0, 0, 1},
+    // Skipping rows cannot mend it, so the author is not asked to.
+    {"CudzyslowPrzezWiersze", ZCudzyslowem, false, true, true, false, StanZapisuArkusza::NieZamieniono, 0, 0, 0},
+    {"CudzyslowPrzezWierszePominiete", ZCudzyslowem, true, true, true, false, StanZapisuArkusza::NieZamieniono, 0, 0,
+     0},
     {"CelIstnieje", Dobry, false, std::nullopt, true, true, StanZapisuArkusza::NieZapisano, 0, 0, 1},
 };
 
@@ -114,6 +121,24 @@ TEST(ZapisArkuszaDoPliku, ZapisujeDoPodanegoPliku) {
     EXPECT_TRUE(w.zapisano());
     EXPECT_EQ(kwizor::WczytajZestaw(cel).IloscPytan, 2);
     fs::remove(cel);
+}
+
+// Why a sheet whose quote took in rows was not written reads the same in the
+// window and on a terminal: the place, what happened and the fix in the
+// spreadsheet; no option can help, so none is suggested.
+TEST(ZapisArkuszaSlowami, CudzyslowPrzezWierszeWOknieIWTerminalu) {
+    for (const bool pomijaj : {false, true}) {
+        kwizor::OpcjeZapisuArkusza opcje;
+        opcje.pomijajZleWiersze = pomijaj;
+        const kwizor::WynikZapisuArkusza w =
+            kwizor::ZapiszArkuszJakoZestaw(ZCudzyslowem, kwizor::WyborCelu([] { return std::optional<fs::path>(); }), opcje);
+        const std::string oczekiwany =
+            "Wiersz 2, kolumna A (pytanie): cudzysłów na początku komórki nie zamyka się aż do końca pliku, więc ta "
+            "komórka wchłonęła 1 następny wiersz arkusza. Popraw to w arkuszu: zamknij ten cudzysłów tam, gdzie "
+            "kończy się tekst komórki, albo go usuń, i zapisz arkusz jeszcze raz.";
+        EXPECT_EQ(kwizor::DlaczegoNieZapisano(w, "zestaw.tst", kwizor::Odbiorca::Okno), oczekiwany);
+        EXPECT_EQ(kwizor::DlaczegoNieZapisano(w, "zestaw.tst", kwizor::Odbiorca::Terminal), oczekiwany);
+    }
 }
 
 }  // namespace

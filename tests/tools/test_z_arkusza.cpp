@@ -52,6 +52,14 @@ protected:
         std::ofstream(folder / "poza_zakresem.csv", std::ios::binary) << "Pytanie;a;b;c;d;300\r\n";
         std::ofstream(folder / "zwykly.txt", std::ios::binary) << "Zwykły tekst, bez komórek.\r\n";
         std::ofstream(folder / "istniejacy.tst", std::ios::binary) << "stary";
+        // A quote in row 2 that never closes, in a sheet of 200 rows.
+        std::ofstream niezamkniety(folder / "niezamkniety.csv", std::ios::binary);
+        niezamkniety << "Pytanie;a;b;c;d;1\r\n\"";
+        for (int i = 2; i <= 200; ++i) niezamkniety << "Pytanie " << i << ";a;b;c;d;2\r\n";
+        niezamkniety.close();
+        // One question more than a set holds.
+        std::ofstream zaDuzo(folder / "za_duzo.csv", std::ios::binary);
+        for (int i = 0; i <= 32767; ++i) zaDuzo << "P;a;b;c;d;1\r\n";
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -157,6 +165,26 @@ const Wywolanie Wywolania[] = {
      {},
      {"zestaw.tst"},
      {}},
+    // The rows a quote took in are not skipped as one short row.
+    {"cudzyslow_przez_wiersze",
+     {"--z-arkusza", "--pomin-zle-wiersze", "niezamkniety.csv", "-o", "zestaw.tst"},
+     1,
+     {"niezamkniety.csv: zestawu nie zapisano.",
+      "  Wiersz 2, kolumna A (pytanie): cudzysłów na początku komórki nie zamyka się aż do końca pliku, więc ta "
+      "komórka wchłonęła 198 następnych wierszy arkusza. Popraw to w arkuszu: zamknij ten cudzysłów tam, gdzie "
+      "kończy się tekst komórki, albo go usuń, i zapisz arkusz jeszcze raz."},
+     {},
+     {},
+     {"zestaw.tst"}},
+    {"za_duzo_pytan",
+     {"--z-arkusza", "za_duzo.csv", "-o", "zestaw.tst"},
+     1,
+     {"za_duzo.csv: zestawu nie zapisano.",
+      "  Arkusz ma 32\u00A0768 pytań, a zestaw mieści najwyżej 32\u00A0767 pytań. Podziel arkusz na części, w każdej "
+      "najwyżej 32\u00A0767 pytań, i zapisz każdą jako osobny zestaw."},
+     {},
+     {},
+     {"zestaw.tst"}},
     {"brak_arkusza",
      {"--z-arkusza", "brak.csv", "-o", "zestaw.tst"},
      1,

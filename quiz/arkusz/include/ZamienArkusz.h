@@ -113,6 +113,19 @@ enum class BladZamiany {
     NieArkusz,   // no row has four cells separated by semicolons, tabs or commas
     ZleWiersze,  // there are rows without six cells, and they were not to be skipped
     BrakPytan,   // not one row with six cells
+    // A quote opening a cell does not close at the end of its row and takes
+    // in the rows after it (or the rest of its row's cells): `cudzyslow`
+    // says where. Rows cannot be skipped past it: where the rows end is lost.
+    CudzyslowPrzezWiersze,
+    ZaDuzoPytan,  // more rows with six cells (`pytaniaWArkuszu`) than a set holds questions
+};
+
+// Where a quote that takes in the rows after its own opens.
+struct OtwartyCudzyslow {
+    int wiersz = 0;        // as in Zmiana
+    int kolumna = 0;       // 1 for A
+    int wierszy = 0;       // line breaks it runs over: the rows it took in
+    bool zamyka = false;   // it closes in a later row, at a quote that is no cell's end
 };
 
 struct WynikZamiany {
@@ -127,6 +140,8 @@ struct WynikZamiany {
     // Listed (and skipped, if asked) in row order, as `zmiany` are kept.
     std::vector<ZlyWiersz> zleWiersze;
     int ileZlychWierszy = 0;          // kept or not
+    int pytaniaWArkuszu = 0;          // rows with six cells, written or not
+    std::optional<OtwartyCudzyslow> cudzyslow;  // for CudzyslowPrzezWiersze
     std::optional<BladZamiany> blad;  // why nothing was written; then `zestaw` is empty
 
     bool udane() const { return !blad.has_value(); }
@@ -147,8 +162,11 @@ struct WynikZamiany {
 // A sixth cell that is not a number from 1 to 4 is written as it is; checking
 // the set then warns about it as it would in any set.
 // Nothing is written (`blad` says why) for a file that is no spreadsheet of
-// cells, one with no question, or one with rows without six cells unless
-// they are to be skipped.
+// cells, one with no question, one with more questions than a set holds
+// (MaksIloscPytan), one where a quote runs on past its row and takes in
+// the rows after it, or one with rows without six cells unless they are to
+// be skipped. A line of spaces and tabs alone, and a Ctrl+Z ending the file,
+// are blank rows.
 WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje = {});
 
 }  // namespace kwizor
