@@ -36,8 +36,7 @@ void* Przydziel(std::size_t n) {
     *static_cast<std::size_t*>(p) = n;
     const std::size_t teraz = Zajete += n;
     std::size_t s = Szczyt.load();
-    while (teraz > s && !Szczyt.compare_exchange_weak(s, teraz)) {
-    }
+    while (teraz > s && !Szczyt.compare_exchange_weak(s, teraz)) {}
     return static_cast<char*>(p) + Naglowek;
 }
 
@@ -76,7 +75,7 @@ std::string Dopelnij(const std::string& tekst, std::size_t dlugosc) {
     return s;
 }
 
-std::size_t DlugoscWiersza(std::size_t bajty) { return std::max<std::size_t>(1, bajty / 30000); }
+std::size_t DlugoscWiersza(std::size_t bajty) { return std::max<std::size_t>(64, bajty / 25000); }
 
 struct Ksztalt {
     const char* nazwa;
@@ -89,22 +88,40 @@ const Ksztalt Ksztalty[] = {
     {"zwykły arkusz (Windows-1250)",
      [](std::size_t b) {
          const std::string pytanie = Dopelnij("Kt\xF3ra rzeka p\xB3ynie przez Krak\xF3w? ", DlugoscWiersza(b) - 30);
-         return Powtorz(pytanie + ";Wis\xB3" "a;Odra;Warta;Bug;1\r\n", b);
+         return Powtorz(pytanie +
+                            ";Wis\xB3"
+                            "a;Odra;Warta;Bug;1\r\n",
+                        b);
      },
      false},
     {"komórki w cudzysłowie z \"\"",
      [](std::size_t b) {
-         const std::string komorka = "\"" + Dopelnij("A \"\"b\"\" ", DlugoscWiersza(b) / 6) + "\";";
+         const std::string komorka = std::string("\"").append(Dopelnij("A \"\"b\"\" ", DlugoscWiersza(b) / 5)) + "\";";
          return Powtorz(komorka + komorka + komorka + komorka + komorka + "1\r\n", b);
      },
      false},
+    // Every cell quoted and changed, as short as such a cell gets; 32,000
+    // rows, whatever the size asked.
+    {"32 000 wierszy krótkich komórek z \"\"",
+     [](std::size_t) {
+         return Powtorz("\"\"\"a\"\"\";\"\"\"b\"\"\";\"\"\"c\"\"\";\"\"\"d\"\"\";\"\"\"e\"\"\";1\r\n", 32000 * 43);
+     },
+     false},
+    // UTF-8, and from the middle on a character Windows-1250 lacks.
+    {"UTF-8, w połowie znak spoza Windows-1250",
+     [](std::size_t b) {
+         const std::string pytanie = Dopelnij("Która rzeka płynie przez Kraków? ", DlugoscWiersza(b) - 30);
+         return Powtorz(pytanie + ";Wisła;Odra;Warta;Bug;1\r\n", b / 2) +
+                Powtorz(pytanie + ";Wisła;жаба;Warta;Bug;1\r\n", b / 2);
+     },
+     false},
     {"jeden wiersz samych ';'",
-     [](std::size_t b) { return "Pytanie;a;b;c;d;1\r\n" + std::string(b, ';') + "\r\n"; }, true},
+     [](std::size_t b) { return std::string("Pytanie;a;b;c;d;1\r\n").append(b, ';') + "\r\n"; }, true},
     {"krótkie złe wiersze",
-     [](std::size_t b) { return "Pytanie;a;b;c;d;1\r\n" + Powtorz("a;b;c;d;e\r\n", b); }, true},
+     [](std::size_t b) { return std::string("Pytanie;a;b;c;d;1\r\n").append(Powtorz("a;b;c;d;e\r\n", b)); }, true},
     {"jedna długa komórka z podziałami",
      [](std::size_t b) {
-         return "\"" + Powtorz("tekst \"\"cytat\"\" w\r\nwierszach ", b) + "\";a;b;c;d;1\r\n";
+         return std::string("\"").append(Powtorz("tekst \"\"cytat\"\" w\r\nwierszach ", b)) + "\";a;b;c;d;1\r\n";
      },
      false},
 };

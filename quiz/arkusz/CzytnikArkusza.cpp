@@ -5,13 +5,18 @@ namespace {
 
 bool Odstep(char c) { return c == ' ' || c == '\t'; }
 
+bool Podzial(char c) { return c == '\r' || c == '\n'; }
+
+// Where the first line break in `t` stands; its size when there is none.
+std::size_t PierwszyPodzial(std::string_view t) {
+    return static_cast<std::size_t>(std::find_if(t.begin(), t.end(), Podzial) - t.begin());
+}
+
 // The line breaks in `t` (CR LF, LF or CR, each one).
 int Podzialy(std::string_view t) {
     int n = 0;
-    for (std::size_t i = t.find_first_of("\r\n"); i != std::string_view::npos; i = t.find_first_of("\r\n", i)) {
-        ++n;
-        i += (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ? 2 : 1;
-    }
+    for (std::size_t i = 0; i < t.size(); ++i)
+        n += t[i] == '\n' || (t[i] == '\r' && (i + 1 == t.size() || t[i + 1] != '\n'));
     return n;
 }
 
@@ -42,7 +47,7 @@ KomorkaPrzezWiersze CzytnikArkusza::przezWiersze(const Komorka& k, int kolumna) 
     // The line break that ends the file ends the row an unclosed quote
     // stands in; it takes in no other row.
     if (k.niezamknieta && (k.surowa.ends_with('\n') || k.surowa.ends_with('\r'))) --p.podzialy;
-    const std::string_view linia = k.surowa.substr(0, k.surowa.find_first_of("\r\n"));
+    const std::string_view linia = k.surowa.substr(0, PierwszyPodzial(k.surowa));
     p.komorekWLinii = 1 + static_cast<int>(std::count(linia.begin(), linia.end(), sep_));
     return p;
 }
@@ -83,8 +88,7 @@ bool CzytnikArkusza::wiersz(Wiersz& w) {
             k.surowa = t_.substr(od, i - od);
         }
         if (k.niezamknieta || !k.poCudzyslowie.empty()) w.zleCudzyslowy = true;
-        if (k.wCudzyslowie && !w.przezWiersze &&
-            (k.niezamknieta || k.surowa.find_first_of("\r\n") != std::string_view::npos))
+        if (k.wCudzyslowie && !w.przezWiersze && (k.niezamknieta || PierwszyPodzial(k.surowa) < k.surowa.size()))
             w.przezWiersze = przezWiersze(k, w.ile + 1);
         if (w.ile < ZapamietaneKomorki) w.komorki[static_cast<std::size_t>(w.ile)] = k;
         ++w.ile;

@@ -26,12 +26,12 @@ struct Komorka {
 // or it never closes. A spreadsheet writes a line break inside a cell so;
 // a quote typed by mistake makes one too, taking in the rows after it.
 struct KomorkaPrzezWiersze {
-    int kolumna = 0;             // from 1
-    int podzialy = 0;            // line breaks inside it (not the one that ends the file)
-    bool niezamknieta = false;   // the quote never closes
-    bool tekstPo = false;        // text stands after the quote that closes it
-    bool separator = false;      // the separator stands inside it
-    int komorekWLinii = 0;       // the cells its first line would have without the quote
+    int kolumna = 0;            // from 1
+    int podzialy = 0;           // line breaks inside it (not the one that ends the file)
+    bool niezamknieta = false;  // the quote never closes
+    bool tekstPo = false;       // text stands after the quote that closes it
+    bool separator = false;     // the separator stands inside it
+    int komorekWLinii = 0;      // the cells its first line would have without the quote
 };
 
 // The first cells a row is read for: the six of a question, and a seventh
@@ -43,9 +43,9 @@ inline constexpr int ZapamietaneKomorki = 7;
 // separators takes no more memory than a short one.
 struct Wiersz {
     std::array<Komorka, ZapamietaneKomorki> komorki{};
-    int ile = 0;                 // cells in the row
-    int doNiepustej = 0;         // cells up to the last one that is not empty; 0: all are empty
-    bool zleCudzyslowy = false;  // a cell's quote never closes, or text stands after it
+    int ile = 0;                                      // cells in the row
+    int doNiepustej = 0;                              // cells up to the last one that is not empty; 0: all are empty
+    bool zleCudzyslowy = false;                       // a cell's quote never closes, or text stands after it
     std::optional<KomorkaPrzezWiersze> przezWiersze;  // the first such cell
     // Blank: all its cells are empty, or it is a line of spaces and tabs
     // alone, or the Ctrl+Z (0x1A) that old DOS tools write at the end of a file.

@@ -22,12 +22,34 @@ bool NumerWCudzyslowie(const Komorka& k) {
     return (!pierwszy.empty() && Odstep(pierwszy.front())) || (!ostatni.empty() && Odstep(ostatni.back()));
 }
 
+// A character of a cell that the set cannot hold as it is.
+bool Szczegolny(char c) { return c == '"' || c == '\r' || c == '\n'; }
+
 }  // namespace
+
+std::size_t RozmiarZestawu(std::string_view tekst, int najwiecejPytan) {
+    // Each row ends at a line break, or at the end of the file.
+    const auto podzial = [](char c) { return c == '\r' || c == '\n'; };
+    const std::size_t wiersze = static_cast<std::size_t>(std::count_if(tekst.begin(), tekst.end(), podzial)) + 1;
+    return tekst.size() + 14 * std::min(wiersze, static_cast<std::size_t>(najwiecejPytan));
+}
+
+PisarzZestawu::PisarzZestawu(ZrodloTekstu zrodlo, std::size_t rozmiar) : zrodlo_(zrodlo), rozmiar_(rozmiar) {
+    // Room for the whole set at once: a string that doubles as it grows
+    // holds, while it moves, three times what it has.
+    zestaw_.reserve(rozmiar);
+}
 
 // What is written so far, Windows-1250 until now, as UTF-8 from here on.
 void PisarzZestawu::naUtf8() {
     std::string utf8;
-    utf8.reserve(ZnacznikUtf8.size() + zestaw_.size() + zestaw_.size() / 8);
+    // What is written so far grows by its letters; what is to come, about
+    // as it would have in Windows-1250.
+    const std::size_t dalej = rozmiar_ > zestaw_.size() ? rozmiar_ - zestaw_.size() : 0;
+    utf8.reserve(ZnacznikUtf8.size() +
+                 DlugoscCp1250JakoUtf8(reinterpret_cast<const unsigned char*>(zestaw_.data()),
+                                       reinterpret_cast<const unsigned char*>(zestaw_.data()) + zestaw_.size()) +
+                 dalej);
     utf8 += ZnacznikUtf8;
     DopiszJakoUtf8(utf8, zestaw_, Kodowanie::Windows1250, true);
     zestaw_ = std::move(utf8);
@@ -93,7 +115,8 @@ void PisarzZestawu::piszKomorke(const Komorka& k, int wiersz, int kolumna, Zmian
     bool otwiera = true;  // at the start of the text
     const auto piszCzesc = [&](std::string_view t, bool podwojone) {
         for (std::size_t i = 0; i < t.size();) {
-            const std::size_t j = std::min(t.find_first_of("\"\r\n", i), t.size());
+            const std::size_t j = static_cast<std::size_t>(
+                std::find_if(t.begin() + static_cast<std::ptrdiff_t>(i), t.end(), Szczegolny) - t.begin());
             if (j > i) {
                 const std::string_view zwykly = t.substr(i, j - i);
                 piszZrodlo(zwykly, wiersz, kolumna);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,9 +43,18 @@ struct ZrodloTekstu {
 // The set is kept once: in Windows-1250 while every character fits it, and
 // turned into UTF-8 at the first one that does not. A cell's text is never
 // copied whole: a cell of megabytes costs no more than its part of the set.
+// The most bytes a set written from the spreadsheet text `tekst` can take in
+// Windows-1250: every cell's byte gives at most one, and each question adds
+// at most 19 of its own (five texts in quotes, each with its comma, the
+// number in quotes, CR LF) where the sheet had at least five (the
+// separators of the last row, which may end the file with no line break).
+std::size_t RozmiarZestawu(std::string_view tekst, int najwiecejPytan);
+
 class PisarzZestawu {
 public:
-    explicit PisarzZestawu(ZrodloTekstu zrodlo) : zrodlo_(zrodlo) {}
+    // `rozmiar`: how long the set can be in Windows-1250, at most
+    // (RozmiarZestawu); it is given that much memory at once.
+    PisarzZestawu(ZrodloTekstu zrodlo, std::size_t rozmiar);
 
     // One question of the row `wiersz`, from its first six cells; what was
     // changed in each cell into `zmiany`.
@@ -60,6 +70,7 @@ public:
 
 private:
     ZrodloTekstu zrodlo_;
+    std::size_t rozmiar_;
     std::string zestaw_;  // in Windows-1250 until pozaCp1250_, then UTF-8 after its mark
     std::optional<ZnakPozaCp1250> pozaCp1250_;
     std::string bufor_;  // a piece of a cell as UTF-8, when the cells are not in UTF-8 already

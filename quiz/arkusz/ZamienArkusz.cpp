@@ -108,7 +108,7 @@ WynikZamiany ZamienArkusz(std::string_view dane, OpcjeZamiany opcje) {
     if (!plik.kodowanie.poprawneUtf8) zmiany.dodaj({0, 0, RodzajZmiany::NiepoprawneUtf8});
 
     arkusz::CzytnikArkusza cz(tekst, w.arkusz->separator);
-    arkusz::PisarzZestawu pisarz(zrodlo);
+    arkusz::PisarzZestawu pisarz(zrodlo, arkusz::RozmiarZestawu(tekst, MaksIloscPytan));
     arkusz::Wiersz wiersz;
     bool pierwszy = true;
     int pusteOd = 0, pusteDo = 0;

@@ -57,8 +57,7 @@ std::string CudzyslowPrzezWiersze(const OtwartyCudzyslow& c) {
 
 std::string ZaDuzoPytan(int pytania) {
     return "Arkusz ma " + Liczebnik(pytania, "pytanie", "pytania", "pytań") + ", a zestaw mieści najwyżej " +
-           Liczebnik(MaksIloscPytan, "pytanie", "pytania", "pytań") +
-           ". Podziel arkusz na części, w każdej najwyżej " +
+           Liczebnik(MaksIloscPytan, "pytanie", "pytania", "pytań") + ". Podziel arkusz na części, w każdej najwyżej " +
            Liczebnik(MaksIloscPytan, "pytanie", "pytania", "pytań") + ", i zapisz każdą jako osobny zestaw.";
 }
 

@@ -491,8 +491,8 @@ TEST(ZamianaArkusza, ZaDuzoPytanNieZapisuje) {
 // A row of a hundred thousand cells is read for what the conversion needs:
 // how many cells, up to the last one with text.
 TEST(ZamianaArkusza, WierszSetekTysiecyKomorek) {
-    const std::string dane = "P;a;b;c;d;1\r\nQ" + std::string(100000, ';') + "x\r\nR;a;b;c;d;2" +
-                             std::string(100000, ';') + "\r\n";
+    const std::string dane =
+        "P;a;b;c;d;1\r\nQ" + std::string(100000, ';') + "x\r\nR;a;b;c;d;2" + std::string(100000, ';') + "\r\n";
     const auto w = kwizor::ZamienArkusz(dane, {true});
     ASSERT_TRUE(w.udane()) << kwizor::OpisBleduZamiany(w);
     EXPECT_EQ(w.pytania, 2);

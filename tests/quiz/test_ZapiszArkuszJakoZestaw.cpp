@@ -131,7 +131,8 @@ TEST(ZapisArkuszaSlowami, CudzyslowPrzezWierszeWOknieIWTerminalu) {
         kwizor::OpcjeZapisuArkusza opcje;
         opcje.pomijajZleWiersze = pomijaj;
         const kwizor::WynikZapisuArkusza w =
-            kwizor::ZapiszArkuszJakoZestaw(ZCudzyslowem, kwizor::WyborCelu([] { return std::optional<fs::path>(); }), opcje);
+            kwizor::ZapiszArkuszJakoZestaw(ZCudzyslowem, kwizor::WyborCelu([] { return std::optional<fs::path>(); }),
+                                           opcje);
         const std::string oczekiwany =
             "Wiersz 2, kolumna A (pytanie): cudzysłów na początku komórki nie zamyka się aż do końca pliku, więc ta "
             "komórka wchłonęła 1 następny wiersz arkusza. Popraw to w arkuszu: zamknij ten cudzysłów tam, gdzie "

@@ -122,10 +122,10 @@ enum class BladZamiany {
 
 // Where a quote that takes in the rows after its own opens.
 struct OtwartyCudzyslow {
-    int wiersz = 0;        // as in Zmiana
-    int kolumna = 0;       // 1 for A
-    int wierszy = 0;       // line breaks it runs over: the rows it took in
-    bool zamyka = false;   // it closes in a later row, at a quote that is no cell's end
+    int wiersz = 0;       // as in Zmiana
+    int kolumna = 0;      // 1 for A
+    int wierszy = 0;      // line breaks it runs over: the rows it took in
+    bool zamyka = false;  // it closes in a later row, at a quote that is no cell's end
 };
 
 struct WynikZamiany {
@@ -139,10 +139,10 @@ struct WynikZamiany {
     std::array<int, IleRodzajowZmian> ileZmian{};  // of each kind, kept or not
     // Listed (and skipped, if asked) in row order, as `zmiany` are kept.
     std::vector<ZlyWiersz> zleWiersze;
-    int ileZlychWierszy = 0;          // kept or not
-    int pytaniaWArkuszu = 0;          // rows with six cells, written or not
+    int ileZlychWierszy = 0;                    // kept or not
+    int pytaniaWArkuszu = 0;                    // rows with six cells, written or not
     std::optional<OtwartyCudzyslow> cudzyslow;  // for CudzyslowPrzezWiersze
-    std::optional<BladZamiany> blad;  // why nothing was written; then `zestaw` is empty
+    std::optional<BladZamiany> blad;            // why nothing was written; then `zestaw` is empty
 
     bool udane() const { return !blad.has_value(); }
     int ile(RodzajZmiany r) const { return ileZmian[static_cast<std::size_t>(r)]; }
