@@ -42,7 +42,14 @@ KomorkaPrzezWiersze CzytnikArkusza::przezWiersze(const Komorka& k, int kolumna) 
     p.kolumna = kolumna;
     p.niezamknieta = k.niezamknieta;
     p.tekstPo = !k.poCudzyslowie.empty();
-    p.separator = k.surowa.find(sep_) != std::string_view::npos;
+    int wLinii = 0;
+    for (const char c : k.surowa) {
+        if (c == sep_) {
+            p.separatoryWLinii = std::max(p.separatoryWLinii, ++wLinii);
+        } else if (Podzial(c)) {
+            wLinii = 0;
+        }
+    }
     p.podzialy = Podzialy(k.surowa);
     // The line break that ends the file ends the row an unclosed quote
     // stands in; it takes in no other row.

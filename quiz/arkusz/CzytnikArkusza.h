@@ -30,7 +30,7 @@ struct KomorkaPrzezWiersze {
     int podzialy = 0;           // line breaks inside it (not the one that ends the file)
     bool niezamknieta = false;  // the quote never closes
     bool tekstPo = false;       // text stands after the quote that closes it
-    bool separator = false;     // the separator stands inside it
+    int separatoryWLinii = 0;   // the most separators on one of its lines
     int komorekWLinii = 0;      // the cells its first line would have without the quote
 };
 

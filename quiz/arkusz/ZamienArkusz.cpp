@@ -67,13 +67,14 @@ void PusteWiersze(int od, int doo, Zmiany& zmiany) {
 // Whether a quote that does not close on its own line has taken in the
 // rows after it, rather than held a line break as a spreadsheet writes one:
 // it never closes, or text follows where it closes (at a quote someone
-// typed in a later row), or its row, which it holds separators of, lacks
-// the six cells. A cell with a line break in a row of six cells stays a
-// cell with a line break.
+// typed in a later row), or its row lacks the six cells while a line inside
+// it would be a sheet's row of four cells. A cell with a line break in a
+// row of six cells stays a cell with a line break.
 bool PrzezWiersze(const arkusz::KomorkaPrzezWiersze& k, int komorek) {
     if (k.niezamknieta && k.podzialy > 0) return true;
     if (k.tekstPo && k.podzialy > 0) return true;
-    return k.separator && komorek != 6;
+    constexpr int SeparatoryWierszaArkusza = 3;
+    return komorek != 6 && k.separatoryWLinii >= SeparatoryWierszaArkusza;
 }
 
 }  // namespace

@@ -383,6 +383,9 @@ const Przelykniete PrzelykniecieCudzyslowem[] = {
     {"podzialy w komorkach", "\"P\r\npierwszy\";a;b;c;d;1\r\nQ;\"a\nb\n\";b;c;d;\"2\r\n\"\r\n", std::nullopt, ""},
     {"podzial i tekst po cudzyslowie w wierszu szesciu komorek", "P;a;b;c;d;1\r\nQ;\"a\r\nb\" c;b;c;d;2\r\n",
      kwizor::OtwartyCudzyslow{2, 2, 1, true}, "Wiersz 2, kolumna B"},
+    // A row short of a cell, whose cell holds a line break and a separator
+    // but no line that would be a row of its own, is a row short of a cell.
+    {"krotki wiersz z podzialem w komorce", "P;a;b;c;d;1\r\nQ;\"a;\r\nb\";c;d;2\r\n", std::nullopt, ""},
     {"niezamkniety w szostej komorce ostatniego wiersza", "P;a;b;c;d;1\r\nR;a;b;c;d;\"3\r\n", std::nullopt, ""},
 };
 // clang-format on
@@ -396,8 +399,11 @@ TEST_P(CudzyslowPrzezWiersze, NieZapisujeINazywaMiejsce) {
     for (const bool pomijaj : {false, true}) {
         const auto w = kwizor::ZamienArkusz(p.dane, {pomijaj});
         if (!p.cudzyslow) {
-            EXPECT_TRUE(w.udane()) << kwizor::OpisBleduZamiany(w);
+            EXPECT_NE(w.blad, kwizor::BladZamiany::CudzyslowPrzezWiersze) << kwizor::OpisBleduZamiany(w);
             EXPECT_FALSE(w.cudzyslow);
+            if (pomijaj) {
+                EXPECT_TRUE(w.udane()) << kwizor::OpisBleduZamiany(w);
+            }
             continue;
         }
         ASSERT_EQ(w.blad, kwizor::BladZamiany::CudzyslowPrzezWiersze) << kwizor::OpisBleduZamiany(w);
