@@ -6,7 +6,8 @@ namespace kwizor {
 
 const std::string_view Uzycie =
     "Użycie: kwizor-check [--json | --pokaz] [--] PLIK...\n"
-    "        kwizor-check --z-arkusza [--pomin-zle-wiersze] [--nadpisz] [--pokaz] ARKUSZ... -o CEL...\n"
+    "        kwizor-check --z-arkusza [--pomin-zle-wiersze] [--nadpisz] [--wszystkie-zmiany] [--pokaz]\n"
+    "               ARKUSZ... -o CEL...\n"
     "Sprawdza pliki zestawów pytań (.tst): mówi, co wczyta z nich Kwizor, i ostrzega o tym,\n"
     "czego program sam nie powie: o pustych wierszach, brakujących cudzysłowach, średnikach\n"
     "zamiast przecinków i innych potknięciach. Każde ostrzeżenie to jeden wiersz:\n"
@@ -27,6 +28,9 @@ const std::string_view Uzycie =
     "               pomija wiersze, które nie mają sześciu komórek (bez tej opcji\n"
     "               zestaw z takiego arkusza nie zostanie zapisany)\n"
     "  --nadpisz    zastępuje istniejący plik zestawu (bez tej opcji zostaje nietknięty)\n"
+    "  --wszystkie-zmiany\n"
+    "               wypisuje każdą zmianę w osobnym wierszu (bez tej opcji zmiany są\n"
+    "               zebrane według rodzaju: ile ich jest i kilka pierwszych)\n"
     "  -h, --help   ten opis użycia\n"
     "  --version    wersja programu\n"
     "  --           dalej same pliki, także takie, których nazwa zaczyna się od „-”\n"
@@ -69,6 +73,8 @@ Opcje CzytajOpcje(const std::vector<std::string>& argumenty) {
             o.pomijajZleWiersze = true;
         } else if (arg == "--nadpisz") {
             o.nadpisz = true;
+        } else if (arg == "--wszystkie-zmiany") {
+            o.wszystkieZmiany = true;
         } else if (arg == "-o") {
             if (i + 1 == argumenty.size()) return zle("po -o brakuje pliku albo folderu zestawu.");
             grupy.push_back({std::move(o.pliki), argumenty[++i]});
@@ -83,6 +89,7 @@ Opcje CzytajOpcje(const std::vector<std::string>& argumenty) {
         if (!grupy.empty()) return zle("opcji -o używa się tylko z --z-arkusza.");
         if (o.pomijajZleWiersze) return zle("opcji --pomin-zle-wiersze używa się tylko z --z-arkusza.");
         if (o.nadpisz) return zle("opcji --nadpisz używa się tylko z --z-arkusza.");
+        if (o.wszystkieZmiany) return zle("opcji --wszystkie-zmiany używa się tylko z --z-arkusza.");
         if (o.pliki.empty()) return zle("nie podano żadnego pliku.");
         return o;
     }

@@ -27,6 +27,7 @@ struct Opcje {
     std::vector<GrupaArkuszy> arkusze;  // for ZArkusza
     bool pomijajZleWiersze = false;     // --pomin-zle-wiersze
     bool nadpisz = false;               // --nadpisz
+    bool wszystkieZmiany = false;       // --wszystkie-zmiany: a line a change, not grouped
     std::string blad;                   // for ZleWywolanie: what was wrong, in Polish
 };
 

@@ -14,6 +14,7 @@
 #include "WierszeOstrzezen.h"
 #include "ZapisArkuszaSlowami.h"
 #include "ZapiszArkuszJakoZestaw.h"
+#include "ZmianyArkusza.h"
 
 namespace kwizor {
 namespace {
@@ -43,10 +44,19 @@ std::string Cel(std::string_view arkusz, std::string_view cel) {
     return s;
 }
 
-// The changes and the rows without six cells, in row order.
-void WypiszZmiany(std::string_view arkusz, const WynikZamiany& w, bool pominiete, std::ostream& wyjscie) {
+// The changes and the rows without six cells: grouped by kind, or with
+// --wszystkie-zmiany a line each, in row order.
+void WypiszZmiany(std::string_view arkusz, const WynikZamiany& w, bool pominiete, bool wszystkie,
+                  std::ostream& wyjscie) {
     const std::string nazwa = Widoczny(arkusz);
-    for (const std::string& z : WierszeZmian(w, pominiete)) wyjscie << nazwa << ": " << Widoczny(z) << '\n';
+    if (wszystkie) {
+        const ListaZmian lista(w, pominiete);
+        for (std::size_t i = 0; i < lista.size(); ++i) wyjscie << nazwa << ": " << Widoczny(lista[i]) << '\n';
+        return;
+    }
+    const GrupyZmian grupy = PogrupujZmiany(w, pominiete);
+    for (const std::string& z : grupy.wiersze) wyjscie << nazwa << ": " << Widoczny(z) << '\n';
+    if (!grupy.wszystkie) wyjscie << nazwa << ": " << WszystkieZmianyOpcja << '\n';
 }
 
 bool Zamien(std::string_view arkusz, const std::string& cel, const Opcje& opcje,
@@ -65,11 +75,15 @@ bool Zamien(std::string_view arkusz, const std::string& cel, const Opcje& opcje,
 
     BajtyPliku bajty = CzytajBajtyPliku(SciezkaArgumentu(arkusz));
     if (bajty.blad) return nieZapisano(WidocznyOpisBledu(*bajty.blad, arkusz));
-    WynikZapisuArkusza w = ZapiszArkuszJakoZestaw(bajty.dane, sciezka, {opcje.pomijajZleWiersze, opcje.nadpisz, {}});
+    OpcjeZapisuArkusza zapis;
+    zapis.pomijajZleWiersze = opcje.pomijajZleWiersze;
+    zapis.nadpisz = opcje.nadpisz;
+    zapis.wszystkieZmiany = opcje.wszystkieZmiany;
+    WynikZapisuArkusza w = ZapiszArkuszJakoZestaw(bajty.dane, sciezka, zapis);
     bajty = {};
 
     if (w.zamiana.arkusz) wyjscie << nazwa << ": " << OpisArkuszaSlowami(*w.zamiana.arkusz) << ".\n";
-    WypiszZmiany(arkusz, w.zamiana, w.pominietoZleWiersze, wyjscie);
+    WypiszZmiany(arkusz, w.zamiana, w.pominietoZleWiersze, opcje.wszystkieZmiany, wyjscie);
     if (!w.zapisano()) return nieZapisano(DlaczegoNieZapisano(w, cel, Odbiorca::Terminal));
     zapisane.emplace(klucz, std::string(arkusz));
     wyjscie << nazwa << ": " << ZapisanoZestaw(w, cel) << '\n';

@@ -5,36 +5,50 @@
 
 namespace kwizor {
 
+WynikZapisuArkusza ZamienDoZapisu(std::string_view bajty, bool pomijajZleWiersze, bool wszystkieZmiany) {
+    WynikZapisuArkusza w;
+    w.pominietoZleWiersze = pomijajZleWiersze;
+    OpcjeZamiany opcje;
+    opcje.pomijajZleWiersze = pomijajZleWiersze;
+    opcje.wszystkieZmiany = wszystkieZmiany;
+    w.zamiana = ZamienArkusz(bajty, opcje);
+    w.stan = w.zamiana.udane() ? StanZapisuArkusza::Porzucono : StanZapisuArkusza::NieZamieniono;
+    return w;
+}
+
+bool MoznaPominacZleWiersze(const WynikZapisuArkusza& w) {
+    return w.zamiana.blad == BladZamiany::ZleWiersze && !w.pominietoZleWiersze;
+}
+
+void ZapiszZamieniony(WynikZapisuArkusza& w, std::filesystem::path cel, bool nadpisz) {
+    // The set's bytes go with this call, whichever way it ends.
+    const std::string zestaw = std::move(w.zamiana.zestaw);
+    w.zamiana.zestaw.clear();
+    w.cel = std::move(cel);
+    w.bladZapisu = ZapiszPlik(w.cel, zestaw, nadpisz);
+    w.stan = w.bladZapisu ? StanZapisuArkusza::NieZapisano : StanZapisuArkusza::Zapisano;
+}
+
 WynikZapisuArkusza ZapiszArkuszJakoZestaw(std::string_view bajty, const WyborCelu& cel,
                                           const OpcjeZapisuArkusza& opcje) {
-    WynikZapisuArkusza w;
-    w.pominietoZleWiersze = opcje.pomijajZleWiersze;
-    w.zamiana = ZamienArkusz(bajty, {opcje.pomijajZleWiersze});
-    if (w.zamiana.blad == BladZamiany::ZleWiersze && opcje.czyPominacZleWiersze) {
+    WynikZapisuArkusza w = ZamienDoZapisu(bajty, opcje.pomijajZleWiersze, opcje.wszystkieZmiany);
+    if (MoznaPominacZleWiersze(w) && opcje.czyPominacZleWiersze) {
         // A row without six cells is never made into a question: the rows
         // are fixed in the spreadsheet, or left out.
         if (!opcje.czyPominacZleWiersze(w.zamiana)) {
             w.stan = StanZapisuArkusza::Porzucono;
             return w;
         }
-        w.pominietoZleWiersze = true;
-        w.zamiana = ZamienArkusz(bajty, {true});
+        w = ZamienDoZapisu(bajty, true, opcje.wszystkieZmiany);
     }
-    if (!w.zamiana.udane()) {
-        w.stan = StanZapisuArkusza::NieZamieniono;
-        return w;
-    }
-    // The set's bytes go with this call, whichever way it ends.
-    const std::string zestaw = std::move(w.zamiana.zestaw);
-    w.zamiana.zestaw.clear();
+    if (!w.zamiana.udane()) return w;
     std::optional<std::filesystem::path> dokad = cel ? cel() : std::nullopt;
     if (!dokad) {
+        w.zamiana.zestaw.clear();
         w.stan = StanZapisuArkusza::Porzucono;
         return w;
     }
-    w.cel = std::move(*dokad);
-    w.bladZapisu = ZapiszPlik(w.cel, zestaw, opcje.nadpisz);
-    w.stan = w.bladZapisu ? StanZapisuArkusza::NieZapisano : StanZapisuArkusza::Zapisano;
+    ZapiszZamieniony(w, std::move(*dokad), opcje.nadpisz);
     return w;
 }
 

@@ -7,6 +7,7 @@
 #include "Komunikaty.h"
 #include "Odmiana.h"
 #include "Pytanie.h"
+#include "ZmianyArkusza.h"
 
 namespace kwizor {
 namespace {
@@ -24,8 +25,10 @@ std::string PodzialyWierszy(int n) {
     return "zamieniono " + ile + " (w zestawie koniec wiersza kończy tekst)";
 }
 
-std::string ZleWiersze(const std::vector<ZlyWiersz>& zle) {
-    const int n = static_cast<int>(zle.size());
+std::string ZleWiersze(const WynikZamiany& w) {
+    // Counted whole, though only the first rows may be kept.
+    const std::vector<ZlyWiersz>& zle = w.zleWiersze;
+    const int n = std::max(w.ileZlychWierszy, static_cast<int>(zle.size()));
     const std::string pierwszy = zle.empty() ? std::string("0") : std::to_string(zle.front().wiersz);
     const std::string komorki =
         " dokładnie sześciu komórek (pytanie, cztery odpowiedzi, numer poprawnej odpowiedzi), a ";
@@ -132,22 +135,10 @@ std::string OpisZlegoWiersza(const ZlyWiersz& w) {
 }
 
 std::vector<std::string> WierszeZmian(const WynikZamiany& w, bool pominiete) {
-    struct Wiersz {
-        int wiersz, kolumna;
-        std::string tekst;
-    };
-    std::vector<Wiersz> wiersze;
-    wiersze.reserve(w.zmiany.size() + w.zleWiersze.size());
-    for (const Zmiana& z : w.zmiany)
-        wiersze.push_back({z.wiersz, z.kolumna, MiejsceWArkuszu(z.wiersz, z.kolumna) + ": " + OpisZmiany(z)});
-    for (const ZlyWiersz& z : w.zleWiersze)
-        wiersze.push_back({z.wiersz, 0, OpisZlegoWiersza(z) + (pominiete ? ": pominięto go" : "")});
-    std::stable_sort(wiersze.begin(), wiersze.end(), [](const Wiersz& a, const Wiersz& b) {
-        return a.wiersz != b.wiersz ? a.wiersz < b.wiersz : a.kolumna < b.kolumna;
-    });
+    const ListaZmian lista(w, pominiete);
     std::vector<std::string> teksty;
-    teksty.reserve(wiersze.size());
-    for (Wiersz& z : wiersze) teksty.push_back(std::move(z.tekst));
+    teksty.reserve(lista.size());
+    for (std::size_t i = 0; i < lista.size(); ++i) teksty.push_back(lista[i]);
     return teksty;
 }
 
@@ -157,7 +148,7 @@ std::string OpisBleduZamiany(const WynikZamiany& w) {
     case BladZamiany::NieArkusz:
         return "To nie wygląda na arkusz zapisany jako tekst: żaden wiersz nie ma choćby czterech komórek "
                "rozdzielonych średnikami, tabulatorami ani przecinkami.";
-    case BladZamiany::ZleWiersze: return ZleWiersze(w.zleWiersze);
+    case BladZamiany::ZleWiersze: return ZleWiersze(w);
     case BladZamiany::BrakPytan: return "W arkuszu nie ma ani jednego pytania, czyli wiersza z sześcioma komórkami.";
     case BladZamiany::CudzyslowPrzezWiersze: return w.cudzyslow ? CudzyslowPrzezWiersze(*w.cudzyslow) : std::string();
     case BladZamiany::ZaDuzoPytan: return ZaDuzoPytan(w.pytaniaWArkuszu);

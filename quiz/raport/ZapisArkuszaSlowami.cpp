@@ -1,5 +1,7 @@
 #include "ZapisArkuszaSlowami.h"
 
+#include <algorithm>
+
 #include "Cytat.h"
 #include "Odmiana.h"
 #include "RaportArkusza.h"
@@ -49,12 +51,20 @@ std::string ArkuszZamiastZestawu(const OpisArkusza& a) {
 }
 
 std::string PytanieOZleWiersze(const WynikZamiany& w) {
+    // The first rows only: a box with 20,000 of them would reach far below
+    // the screen, its buttons with it.
     std::string s = OpisBleduZamiany(w) + "\n\n";
-    for (std::size_t i = 0; i < w.zleWiersze.size(); ++i) {
+    const std::size_t pokazane = std::min(w.zleWiersze.size(), std::size_t{PierwszeZleWierszeWPytaniu});
+    for (std::size_t i = 0; i < pokazane; ++i) {
         if (i > 0) s += '\n';
         s += OpisZlegoWiersza(w.zleWiersze[i]);
     }
-    s += "\n\nPominąć te wiersze i zapisać zestaw z pozostałych?";
+    const int reszta = std::max(w.ileZlychWierszy, static_cast<int>(w.zleWiersze.size())) - static_cast<int>(pokazane);
+    if (reszta > 0)
+        s += "\n…i " + Liczebnik(reszta, "inny wiersz", "inne wiersze", "innych wierszy") + " bez sześciu komórek";
+    s += "\n\nPominąć " +
+         std::string(Odmiana(static_cast<int>(pokazane) + reszta, "ten wiersz", "te wiersze", "te wiersze")) +
+         " i zapisać zestaw z pozostałych?";
     return s;
 }
 

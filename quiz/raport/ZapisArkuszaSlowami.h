@@ -33,6 +33,10 @@ std::string JuzZapisanoDoCelu(std::string_view cel, std::string_view arkusz);
 // there are more than the two named.
 std::string CelNieJestFolderem(std::string_view cel, std::string_view pierwszy, std::string_view drugi, bool wiecej);
 
+// kwizor-check: after changes of which some were only counted.
+inline constexpr std::string_view WszystkieZmianyOpcja =
+    "każdą zmianę w osobnym wierszu wypisze opcja --wszystkie-zmiany.";
+
 // kwizor-check: memory ran out while a spreadsheet was converted.
 inline constexpr std::string_view ZaMaloPamieciNaArkusz = "Za mało pamięci, żeby zamienić ten arkusz.";
 
@@ -47,7 +51,9 @@ inline constexpr std::string_view PoprawkaArkuszaWOknie =
     "Poprawka: zamień arkusz na zestaw przyciskiem „Zapisz jako zestaw…”.";
 
 // The window: the question whether to leave out the rows without six cells,
-// with the reason and the rows.
+// with the reason, their count and the first PierwszeZleWierszeWPytaniu of
+// them.
+inline constexpr int PierwszeZleWierszeWPytaniu = 5;
 std::string PytanieOZleWiersze(const WynikZamiany& w);
 
 // The window: the caption of the list of changes after a set was written

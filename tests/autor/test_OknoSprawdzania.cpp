@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QScreen>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,6 +35,7 @@
 #include "RaportArkusza.h"
 #include "WczytajZestaw.h"
 #include "ZamienArkusz.h"
+#include "ZmianyArkusza.h"
 #include "ZnajdzOstrzezenia.h"
 
 using namespace kwizor;
@@ -123,6 +126,9 @@ private slots:
     void rozpocznijTest();
     void innyPlik();
     void zArkusza();
+    void zapisWTle();
+    void innyPlikPodczasZapisu();
+    void wieleZlychWierszy();
 
 private:
     QString plik(const QString& nazwa) const { return katalog_.filePath(nazwa); }
@@ -481,8 +487,10 @@ void TestOknaSprawdzania::zArkusza() {
     });
     QSignalSpy pokazano(&okno, &OknoSprawdzania::pokazano);
     zapisz->click();
-    QVERIFY(komunikat.wykonane());
-    QVERIFY(dialog.wykonane());
+    // The conversion runs in the background; the questions follow it.
+    QTRY_VERIFY_WITH_TIMEOUT(komunikat.wykonane(), Czekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.wykonane(), Czekaj);
+    QTRY_COMPARE_WITH_TIMEOUT(okno.plik(), cel, Czekaj);
     QVERIFY2(pytanie.contains(QString::fromStdString(OpisZlegoWiersza({4, 3}))), qPrintable(pytanie));
     QCOMPARE(QFileInfo(podpowiedz).fileName(), QStringLiteral("z arkusza.tst"));
 
@@ -505,6 +513,124 @@ void TestOknaSprawdzania::zArkusza() {
     QCOMPARE(pokazane, oczekiwane);
     QVERIFY(pokazane.join('\n').contains(QStringLiteral("pominięto go")));
     QVERIFY(zmiany->isVisible());
+}
+
+// A sheet of 3,000 quoted cells and a few line breaks: the click returns to
+// the event loop before the conversion is done (the file dialog comes
+// later, the button is disabled meanwhile, a status says what is going on);
+// the window lists the changes by kind, not a row each; the list of every
+// change has them all.
+void TestOknaSprawdzania::zapisWTle() {
+    QByteArray dane;
+    for (int i = 0; i < 3000; ++i) dane += "Pytanie;\"\"\"a\";b;c;d;1\r\n";
+    dane += "\"Dwa\nwiersze\";a;b;c;d;1\r\n";
+    const QString arkusz = plik(QStringLiteral("w tle.csv"));
+    const QString cel = plik(QStringLiteral("w tle.tst"));
+    Zapisz(arkusz, dane);
+    OknoSprawdzania okno;
+    QVERIFY(otworz(okno, arkusz));
+    auto* zapisz = okno.findChild<QPushButton*>(QStringLiteral("zapiszZestaw"));
+    const OknoModalne<QFileDialog> dialog([&](QFileDialog* d) {
+        d->selectFile(cel);
+        static_cast<QDialog*>(d)->accept();
+    });
+    zapisz->click();
+    QVERIFY2(!dialog.wykonane(), "the target is asked for only once the conversion, in the background, is done");
+    QVERIFY(!zapisz->isEnabled());
+    QVERIFY(okno.findChild<QLabel*>(QStringLiteral("stanZapisu"))->isVisible());
+    QVERIFY(!Tekst(okno, "stanZapisu").isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.wykonane(), Czekaj);
+    QTRY_COMPARE_WITH_TIMEOUT(okno.plik(), cel, Czekaj);
+    QTRY_VERIFY_WITH_TIMEOUT(okno.pokazany() && okno.pokazany()->sprawdzenie.wynik.udane(), Czekaj);
+    QCOMPARE(okno.pokazany()->sprawdzenie.wynik.IloscPytan, 3001);
+
+    const auto* zmiany = okno.findChild<QListWidget*>(QStringLiteral("zmiany"));
+    QStringList pokazane;
+    for (int i = 0; i < zmiany->count(); ++i) pokazane << zmiany->item(i)->text();
+    QStringList oczekiwane;
+    for (const std::string& z : PogrupujZmiany(ZamienArkusz(dane.toStdString()), false).wiersze)
+        oczekiwane << QString::fromStdString(z);
+    QCOMPARE(pokazane, oczekiwane);
+    QCOMPARE(pokazane.size(), 1 + PierwszeWGrupie + 1);
+    QVERIFY2(pokazane.value(0).contains(QStringLiteral("3000 komórek")), qPrintable(pokazane.value(0)));
+    QVERIFY(!okno.findChild<QLabel*>(QStringLiteral("stanZapisu"))->isVisible());
+    QVERIFY(zapisz->isEnabled());
+
+    // Every change, a row each, from a conversion of its own.
+    auto* wszystkie = okno.findChild<QPushButton*>(QStringLiteral("pokazWszystkieZmiany"));
+    QVERIFY(wszystkie->isVisible());
+    wszystkie->click();
+    QDialog* lista = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((lista = okno.findChild<QDialog*>(QStringLiteral("wszystkieZmiany"))) != nullptr, Czekaj);
+    auto* widok = lista->findChild<QListView*>(QStringLiteral("listaZmian"));
+    QTRY_VERIFY_WITH_TIMEOUT(widok->model() && widok->model()->rowCount() == 3001, Czekaj);
+    OpcjeZamiany opcje;
+    opcje.wszystkieZmiany = true;
+    const std::vector<std::string> kazda = WierszeZmian(ZamienArkusz(dane.toStdString(), opcje), false);
+    QCOMPARE(static_cast<std::size_t>(widok->model()->rowCount()), kazda.size());
+    for (const int i : {0, 1500, 3000})
+        QCOMPARE(widok->model()->index(i, 0).data().toString(), QString::fromStdString(kazda[std::size_t(i)]));
+    lista->close();
+}
+
+// Another file opened while a save converts: nothing of that save is asked
+// or shown for a file no longer on screen.
+void TestOknaSprawdzania::innyPlikPodczasZapisu() {
+    QByteArray dane;
+    for (int i = 0; i < 3000; ++i) dane += "Pytanie;\"\"\"a\";b;c;d;1\r\n";
+    const QString arkusz = plik(QStringLiteral("porzucony.csv"));
+    const QString inny = plik(QStringLiteral("inny.tst"));
+    Zapisz(arkusz, dane);
+    Zapisz(inny, Dobry);
+    OknoSprawdzania okno;
+    QVERIFY(otworz(okno, arkusz));
+    const OknoModalne<QFileDialog> dialog([&](QFileDialog* d) { static_cast<QDialog*>(d)->reject(); });
+    QSignalSpy pokazano(&okno, &OknoSprawdzania::pokazano);
+    okno.findChild<QPushButton*>(QStringLiteral("zapiszZestaw"))->click();
+    okno.sprawdz(inny);
+    QVERIFY(pokazano.wait(Czekaj) || !pokazano.isEmpty());
+    QTest::qWait(500);
+    QVERIFY2(!dialog.wykonane(), "no file dialog for a spreadsheet no longer shown");
+    QCOMPARE(okno.plik(), inny);
+    QVERIFY(!okno.findChild<QLabel*>(QStringLiteral("stanZapisu"))->isVisible());
+    QVERIFY(!QFileInfo::exists(plik(QStringLiteral("porzucony.tst"))));
+    // And the window closed during a save: nothing pops up.
+    QVERIFY(otworz(okno, arkusz));
+    okno.findChild<QPushButton*>(QStringLiteral("zapiszZestaw"))->click();
+    okno.close();
+    QTest::qWait(500);
+    QVERIFY(!dialog.wykonane());
+}
+
+// 20,000 rows of five cells: the question names their count and the first
+// of them, and fits the screen with its buttons.
+void TestOknaSprawdzania::wieleZlychWierszy() {
+    QByteArray dane = "Pytanie;a;b;c;d;1\r\n";
+    for (int i = 0; i < 20000; ++i) dane += "Pytanie;a;b;c;d\r\n";
+    const QString arkusz = plik(QStringLiteral("zle wiersze.csv"));
+    Zapisz(arkusz, dane);
+    OknoSprawdzania okno;
+    QVERIFY(otworz(okno, arkusz));
+    QString tekst;
+    QRect ramka, ekran;
+    QList<QRect> przyciski;
+    const OknoModalne<QMessageBox> komunikat([&](QMessageBox* m) {
+        tekst = m->text();
+        ramka = m->frameGeometry();
+        ekran = m->screen()->availableGeometry();
+        for (QAbstractButton* b : m->buttons()) przyciski << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+        for (QAbstractButton* b : m->buttons())
+            if (b->text() == QStringLiteral("&Anuluj")) b->click();
+    });
+    okno.findChild<QPushButton*>(QStringLiteral("zapiszZestaw"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(komunikat.wykonane(), Czekaj);
+    QVERIFY2(tekst.contains(QStringLiteral("20\u00A0000 wierszy")), qPrintable(tekst));
+    QVERIFY2(tekst.contains(QString::fromStdString(OpisZlegoWiersza({2, 5}))), qPrintable(tekst));
+    QVERIFY2(!tekst.contains(QString::fromStdString(OpisZlegoWiersza({200, 5}))), qPrintable(tekst));
+    QVERIFY2(ekran.contains(ramka), qPrintable(QStringLiteral("%1x%2").arg(ramka.width()).arg(ramka.height())));
+    QCOMPARE(przyciski.size(), 2);
+    for (const QRect& p : przyciski) QVERIFY(ekran.contains(p));
+    QTRY_VERIFY_WITH_TIMEOUT(okno.findChild<QPushButton*>(QStringLiteral("zapiszZestaw"))->isEnabled(), Czekaj);
 }
 
 QTEST_MAIN(TestOknaSprawdzania)

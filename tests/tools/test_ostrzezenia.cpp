@@ -495,7 +495,7 @@ TEST_P(WierszPolecen, UzycieIKodWyjscia) {
     const std::string& uzycie = w.kod == 2 ? w.bledy : w.wyjscie;
     if (w.kod == 2 || p.argumenty == std::vector<std::string>{"--help"}) {
         for (const char* opcja : {"--json", "--pokaz", "--help", "-h", "--version", "--", "--z-arkusza", "-o",
-                                  "--pomin-zle-wiersze", "--nadpisz"})
+                                  "--pomin-zle-wiersze", "--nadpisz", "--wszystkie-zmiany"})
             EXPECT_NE(uzycie.find(opcja), std::string::npos) << opcja;
     }
 }

@@ -51,6 +51,9 @@ protected:
         fs::copy_file(Arkusze / "utf8.csv", folder / "inne" / "sredniki.csv");
         std::ofstream(folder / "poza_zakresem.csv", std::ios::binary) << "Pytanie;a;b;c;d;300\r\n";
         std::ofstream(folder / "zwykly.txt", std::ios::binary) << "Zwykły tekst, bez komórek.\r\n";
+        // 25 cells with a straight quote each.
+        std::ofstream wiele(folder / "wiele_zmian.csv", std::ios::binary);
+        for (int i = 0; i < 25; ++i) wiele << "Pytanie;\"\"\"a\";b;c;d;1\r\n";
         std::ofstream(folder / "istniejacy.tst", std::ios::binary) << "stary";
         // A quote in row 2 that never closes, in a sheet of 200 rows.
         std::ofstream niezamkniety(folder / "niezamkniety.csv", std::ios::binary);
@@ -114,12 +117,47 @@ const Wywolanie Wywolania[] = {
      {"--z-arkusza", "cudzyslowy.csv", "-o", "zestaw.tst"},
      0,
      {"cudzyslowy.csv: arkusz rozdzielany: średniki, kodowanie Windows-1250.",
-      "cudzyslowy.csv: wiersz 1, kolumna A (pytanie): zamieniono 2 znaki \" na „ i ” (w zestawie znak \" kończy "
+      "cudzyslowy.csv: znaki \" zamieniono na „ i ” (w zestawie znak \" kończy tekst): 5 komórek, pierwsza: "
+      "wiersz 1, kolumna A (pytanie)",
+      "cudzyslowy.csv:   wiersz 1, kolumna A (pytanie): zamieniono 2 znaki \" na „ i ” (w zestawie znak \" kończy "
       "tekst)",
-      "cudzyslowy.csv: wiersz 2, kolumna E (odpowiedź 4): zamieniono 2 znaki \" na „ i ” (w zestawie znak \" "
+      "cudzyslowy.csv:   wiersz 2, kolumna E (odpowiedź 4): zamieniono 2 znaki \" na „ i ” (w zestawie znak \" "
       "kończy tekst)",
+      "cudzyslowy.csv: każdą zmianę w osobnym wierszu wypisze opcja --wszystkie-zmiany.",
       "cudzyslowy.csv: zapisano 3 pytania do „zestaw.tst” (kodowanie Windows-1250).",
       "zestaw.tst: 3 pytania, kodowanie Windows-1250."},
+     {},
+     {"zestaw.tst"},
+     {}},
+    // Many changes of a kind: their count, where the first is, the first
+    // few; the option that lists them all.
+    {"zmiany_zebrane",
+     {"--z-arkusza", "wiele_zmian.csv", "-o", "zestaw.tst"},
+     0,
+     {"wiele_zmian.csv: znaki \" zamieniono na „ i ” (w zestawie znak \" kończy tekst): 25 komórek, pierwsza: "
+      "wiersz 1, kolumna B (odpowiedź 1)",
+      "wiele_zmian.csv:   wiersz 1, kolumna B (odpowiedź 1): zamieniono znak \" na „ (w zestawie znak \" kończy "
+      "tekst)",
+      "wiele_zmian.csv:   wiersz 2, kolumna B (odpowiedź 1): zamieniono znak \" na „ (w zestawie znak \" kończy "
+      "tekst)",
+      "wiele_zmian.csv:   wiersz 3, kolumna B (odpowiedź 1): zamieniono znak \" na „ (w zestawie znak \" kończy "
+      "tekst)",
+      "wiele_zmian.csv: każdą zmianę w osobnym wierszu wypisze opcja --wszystkie-zmiany.",
+      "wiele_zmian.csv: zapisano 25 pytań do „zestaw.tst” (kodowanie Windows-1250)."},
+     {},
+     {"zestaw.tst"},
+     {}},
+    {"wszystkie_zmiany",
+     {"--z-arkusza", "--wszystkie-zmiany", "wiele_zmian.csv", "-o", "zestaw.tst"},
+     0,
+     {"wiele_zmian.csv: arkusz rozdzielany: średniki, kodowanie Windows-1250.",
+      "wiele_zmian.csv: wiersz 1, kolumna B (odpowiedź 1): zamieniono znak \" na „ (w zestawie znak \" kończy "
+      "tekst)",
+      "wiele_zmian.csv: wiersz 4, kolumna B (odpowiedź 1): zamieniono znak \" na „ (w zestawie znak \" kończy "
+      "tekst)",
+      "wiele_zmian.csv: wiersz 25, kolumna B (odpowiedź 1): zamieniono znak \" na „ (w zestawie znak \" kończy "
+      "tekst)",
+      "wiele_zmian.csv: zapisano 25 pytań do „zestaw.tst” (kodowanie Windows-1250)."},
      {},
      {"zestaw.tst"},
      {}},
@@ -277,6 +315,7 @@ TEST(ZArkuszaWywolanie, ZleWywolania) {
         {{"a.csv", "-o", "a.tst"}, "opcji -o używa się tylko z --z-arkusza."},
         {{"--pomin-zle-wiersze", "a.tst"}, "opcji --pomin-zle-wiersze używa się tylko z --z-arkusza."},
         {{"--nadpisz", "a.tst"}, "opcji --nadpisz używa się tylko z --z-arkusza."},
+        {{"--wszystkie-zmiany", "a.tst"}, "opcji --wszystkie-zmiany używa się tylko z --z-arkusza."},
         {{"--z-arkusza", "--json", "a.csv", "-o", "a.tst"}, "opcji --json i --z-arkusza nie można użyć razem."},
         {{"--z-arkusza", "a.csv", "-o"}, "po -o brakuje pliku albo folderu zestawu."},
         {{"--z-arkusza", "-o", "x.tst", "-o", "y.tst", "a.csv"},

@@ -1,9 +1,18 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "OknoSprawdzania.h"
@@ -33,6 +42,77 @@ QByteArray ZestawZOstrzezeniami() {
     dane += "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",x\r\n";
     dane += "\"Niezamknięty cudzysłów,\"a\",\"b\",\"c\",\"d\",1\r\n";
     return dane;
+}
+
+// A sheet with thousands of changes of a few kinds and many short rows.
+QByteArray ArkuszZeZmianami() {
+    QByteArray dane = "Pytanie;Odpowiedź 1;Odpowiedź 2;Odpowiedź 3;Odpowiedź 4;Poprawna\r\n";
+    for (int i = 0; i < 3000; ++i) {
+        dane +=
+            "\"Który z wymienionych utworów napisał Adam Mickiewicz, zanim wyjechał z kraju na zawsze?\";"
+            "\"\"\"Pan Tadeusz\"\", epopeja narodowa\";\"\"\"Dziady\"\" część III\";Lalka;Quo vadis;1\r\n";
+        if (i % 100 == 0) dane += "\"Pytanie w dwóch\nwierszach komórki\";a;b;c;d;2\r\n";
+        if (i % 50 == 0) dane += "Krótki wiersz bez wszystkich odpowiedzi;a;b\r\n";
+    }
+    return dane;
+}
+
+bool Czekaj(const std::function<bool()>& warunek, int ms = 20000) {
+    QElapsedTimer zegar;
+    zegar.start();
+    while (!warunek()) {
+        if (zegar.hasExpired(ms)) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// „Zapisz jako zestaw…” on a large sheet: while it converts, the question
+// about the short rows, the changes grouped afterwards and the list of
+// every change.
+void ZrzutyZapisuArkusza(Zrzuty& zrzuty, const QTemporaryDir& katalog) {
+    const QString arkusz = katalog.filePath(QStringLiteral("Pytania z polskiego od wychowawczyni klasy ósmej.csv"));
+    const QString cel = katalog.filePath(QStringLiteral("Pytania z polskiego od wychowawczyni klasy ósmej.tst"));
+    Zapisz(arkusz, ArkuszZeZmianami());
+    OknoSprawdzania okno;
+    okno.resize(900, 720);
+    QSignalSpy pokazano(&okno, &OknoSprawdzania::pokazano);
+    okno.show();
+    okno.sprawdz(arkusz);
+    if (!pokazano.wait(10000) && pokazano.isEmpty())
+        return zrzuty.blad(QStringLiteral("zapis arkusza: nie sprawdzono"));
+    bool pytanie = false;
+    QTimer odpowiedz;
+    QObject::connect(&odpowiedz, &QTimer::timeout, [&] {
+        QWidget* wierzch = QApplication::activeModalWidget();
+        if (auto* m = qobject_cast<QMessageBox*>(wierzch); m && !pytanie) {
+            pytanie = true;
+            zrzuty.zapisz(*m, QStringLiteral("sprawdzanie-zle-wiersze"));
+            for (QAbstractButton* b : m->buttons())
+                if (b->text() == QStringLiteral("&Pomiń te wiersze")) b->click();
+        } else if (auto* d = qobject_cast<QFileDialog*>(wierzch)) {
+            d->selectFile(cel);
+            static_cast<QDialog*>(d)->accept();
+        }
+    });
+    odpowiedz.start(20);
+    okno.findChild<QPushButton*>(QStringLiteral("zapiszZestaw"))->click();
+    zrzuty.zapisz(okno, QStringLiteral("sprawdzanie-zapis-w-toku"));
+    if (!Czekaj([&] { return okno.plik() == cel && okno.pokazany(); }))
+        return zrzuty.blad(QStringLiteral("zapis arkusza: nie zapisano"));
+    QTest::qWait(50);
+    zrzuty.zapisz(okno, QStringLiteral("sprawdzanie-zmiany"));
+    okno.findChild<QPushButton*>(QStringLiteral("pokazWszystkieZmiany"))->click();
+    QDialog* lista = nullptr;
+    if (!Czekaj([&] {
+            lista = okno.findChild<QDialog*>(QStringLiteral("wszystkieZmiany"));
+            auto* widok = lista ? lista->findChild<QListView*>(QStringLiteral("listaZmian")) : nullptr;
+            return widok && widok->model() && widok->model()->rowCount() > 0;
+        }))
+        return zrzuty.blad(QStringLiteral("zapis arkusza: brak listy wszystkich zmian"));
+    QTest::qWait(50);
+    zrzuty.zapisz(*lista, QStringLiteral("sprawdzanie-wszystkie-zmiany"));
+    lista->close();
 }
 
 }  // namespace
@@ -73,4 +153,5 @@ void ZrzutyOknaSprawdzania(Zrzuty& zrzuty) {
         QTest::qWait(50);
         zrzuty.zapisz(okno, s.nazwa);
     }
+    ZrzutyZapisuArkusza(zrzuty, katalog);
 }

@@ -1,5 +1,6 @@
 #include "OknoSprawdzania.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -44,12 +45,33 @@ OknoSprawdzania::OknoSprawdzania(QWidget* rodzic) : QWidget(rodzic, Qt::Window) 
     connect(obserwator_, &ObserwatorPliku::zmieniony, this, &OknoSprawdzania::sprawdzTeraz);
     connect(sprawdzanie_, &SprawdzanieWTle::sprawdzono, this, &OknoSprawdzania::pokaz);
     utworzKontrolki();
+    zapis_ = new ZapisArkuszaWOknie(this);
+    connect(zapis_, &ZapisArkuszaWOknie::stan, this, [this](const QString& opis) {
+        // One save at a time; what it is doing stays beside its button.
+        stanZapisu_->setText(opis);
+        stanZapisu_->setVisible(!opis.isEmpty());
+        zapiszZestaw_->setEnabled(opis.isEmpty());
+    });
+    connect(zapis_, &ZapisArkuszaWOknie::zapisano, this, [this](std::shared_ptr<const ZapisanyZestaw> zestaw) {
+        // The new set is checked at once, here; the changes stay in view.
+        sprawdz(zestaw->plik);
+        panel_->pokazZmiany(std::move(zestaw));
+    });
     sprawdz(QString());
 }
 
 OknoSprawdzania::~OknoSprawdzania() {
-    // The check that runs is waited for before the lists it reports to go.
+    // The check and the save that run are waited for before the lists they
+    // report to go.
+    delete zapis_;
     delete sprawdzanie_;
+}
+
+void OknoSprawdzania::closeEvent(QCloseEvent* zdarzenie) {
+    // A save under way is finished unseen: no question or result pops up
+    // over a window that is gone.
+    zapis_->porzuc();
+    QWidget::closeEvent(zdarzenie);
 }
 
 void OknoSprawdzania::utworzKontrolki() {
@@ -106,6 +128,9 @@ void OknoSprawdzania::utworzKontrolki() {
         p->setAutoDefault(false);
         przyciski->addWidget(p);
     }
+    stanZapisu_ = EtykietaDoCzytania(this, "stanZapisu");
+    stanZapisu_->setVisible(false);
+    przyciski->addWidget(stanZapisu_, 1);
     przyciski->addStretch(1);
     uklad->addLayout(przyciski);
 
@@ -141,6 +166,8 @@ void OknoSprawdzania::sprawdz(const QString& plik) {
     plikEtykieta_->setText(plik_.isEmpty()
                                ? QStringLiteral("Nie wybrano pliku: wybierz go przyciskiem „Sprawdź inny plik…”.")
                                : QStringLiteral("Plik: %1").arg(nazwaDoPokazania()));
+    // A save of the file shown before goes unreported.
+    if (zapis_) zapis_->porzuc();
     panel_->wyczysc();
     zapiszZestaw_->setVisible(false);
     ostrzezenia_->wyczysc();
@@ -230,16 +257,10 @@ void OknoSprawdzania::rozpocznijTest() {
 }
 
 void OknoSprawdzania::zapiszJakoZestaw() {
-    if (plik_.isEmpty() || !pokazany_ || !pokazany_->bajtyArkusza) return;
-    // The set is made of the bytes the window shows; they stay while the
-    // dialogs are open, whatever a new check brings meanwhile.
-    const std::shared_ptr<const std::string> bajty = pokazany_->bajtyArkusza;
-    const QString arkusz = NazwaDoPokazania(QFileInfo(plik_).fileName());
-    const auto zestaw = ZapiszArkuszWOknie(this, plik_, *bajty);
-    if (!zestaw) return;
-    // The new set is checked at once, here; the changes stay in view.
-    sprawdz(zestaw->plik);
-    panel_->pokazZmiany(arkusz, zestaw->zmiany);
+    if (plik_.isEmpty() || !pokazany_ || !pokazany_->bajtyArkusza || zapis_->trwa()) return;
+    // The set is made of the bytes the window shows; they stay while it is
+    // made, whatever a new check brings meanwhile.
+    zapis_->zapisz(plik_, pokazany_->bajtyArkusza);
 }
 
 void OknoSprawdzania::sprawdzInnyPlik() {

@@ -19,6 +19,7 @@ class ObserwatorPliku;
 class PanelPodsumowania;
 class SprawdzanieWTle;
 class Test;
+class ZapisArkuszaWOknie;
 struct SprawdzonyPlik;
 
 // The author's window, "Sprawdzanie zestawu — NAZWA": what the program will
@@ -42,7 +43,8 @@ struct SprawdzonyPlik;
 // "ostrzezenia" (a row a warning: line, column, question, description),
 // "pytania" (a row a question), the buttons "edytor", "rozpocznij", "inny";
 // for a spreadsheet's export "arkusz" (what it is) and the button
-// "zapiszZestaw", and after a conversion "zmiany" (a row a change).
+// "zapiszZestaw" with "stanZapisu" beside it while a save is under way, and
+// after a conversion "zmiany" (the changes grouped by kind).
 class OknoSprawdzania : public QWidget {
     Q_OBJECT
 
@@ -68,12 +70,16 @@ public slots:
     void rozpocznijTest();
     void sprawdzInnyPlik();
     // For a spreadsheet's export: writes it as a set where the author
-    // chooses, and checks the set at once.
+    // chooses, and checks the set at once. Returns at once: the conversion
+    // and the writing run on a worker thread (ZapisArkuszaWOknie).
     void zapiszJakoZestaw();
 
 signals:
     // A check's result is on screen.
     void pokazano();
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
     void utworzKontrolki();
@@ -87,6 +93,7 @@ private:
     std::shared_ptr<const SprawdzonyPlik> pokazany_;
     ObserwatorPliku* obserwator_ = nullptr;
     SprawdzanieWTle* sprawdzanie_ = nullptr;
+    ZapisArkuszaWOknie* zapis_ = nullptr;
     QPointer<Test> test_;
     // The question selected before the file went missing or was refused,
     // for when it is back.
@@ -104,6 +111,7 @@ private:
     QPushButton* rozpocznij_ = nullptr;
     QPushButton* inny_ = nullptr;
     QPushButton* zapiszZestaw_ = nullptr;
+    QLabel* stanZapisu_ = nullptr;
 };
 
 }  // namespace kwizor

@@ -5,16 +5,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "EtykietaDoCzytania.h"
+#include "OknoWszystkichZmian.h"
 #include "Podsumowanie.h"
 #include "SprawdzanieWTle.h"
 #include "TekstyAutora.h"
 #include "Widoczne.h"
 #include "WierszeOstrzezen.h"
 #include "ZapisArkuszaSlowami.h"
+#include "ZapisArkuszaWOknie.h"
 
 namespace kwizor {
 
@@ -59,9 +62,19 @@ PanelPodsumowania::PanelPodsumowania(QWidget* rodzic) : QWidget(rodzic) {
     naglowekZmian_->setBuddy(zmiany_);
     uklad->addWidget(naglowekZmian_);
     uklad->addWidget(zmiany_);
+    wszystkieZmiany_ = new QPushButton(QStringLiteral("Pokaż &wszystkie zmiany…"), this);
+    wszystkieZmiany_->setObjectName(QStringLiteral("pokazWszystkieZmiany"));
+    wszystkieZmiany_->setAutoDefault(false);
+    connect(wszystkieZmiany_, &QPushButton::clicked, this, &PanelPodsumowania::pokazWszystkieZmiany);
+    auto* ukladPrzycisku = new QHBoxLayout;
+    ukladPrzycisku->addWidget(wszystkieZmiany_);
+    ukladPrzycisku->addStretch(1);
+    uklad->addLayout(ukladPrzycisku);
 }
 
-QList<QWidget*> PanelPodsumowania::kolejnoscTab() const { return {podsumowanie_, odmowaTekst_, arkusz_, zmiany_}; }
+QList<QWidget*> PanelPodsumowania::kolejnoscTab() const {
+    return {podsumowanie_, odmowaTekst_, arkusz_, zmiany_, wszystkieZmiany_};
+}
 
 void PanelPodsumowania::wyczysc() {
     podsumowanie_->clear();
@@ -71,6 +84,8 @@ void PanelPodsumowania::wyczysc() {
     naglowekZmian_->setVisible(false);
     zmiany_->clear();
     zmiany_->setVisible(false);
+    wszystkieZmiany_->setVisible(false);
+    zestaw_.reset();
     dopasujWidocznosc();
 }
 
@@ -109,23 +124,36 @@ void PanelPodsumowania::pokazPodsumowanie(const SprawdzonyPlik& w, const QString
     odmowa_->setVisible(false);
 }
 
-void PanelPodsumowania::pokazZmiany(const QString& arkusz, const std::vector<std::string>& zmiany) {
-    for (const std::string& z : zmiany) {
+void PanelPodsumowania::pokazZmiany(std::shared_ptr<const ZapisanyZestaw> zestaw) {
+    zestaw_ = std::move(zestaw);
+    zmiany_->clear();
+    // A line a kind of change (and its first rows), never a line a change:
+    // a sheet may have hundreds of thousands.
+    for (const std::string& z : zestaw_->zmiany) {
         auto* wiersz = new QListWidgetItem(ZUtf8(Widoczny(z)), zmiany_);
         wiersz->setToolTip(wiersz->text());
         wiersz->setData(Qt::AccessibleTextRole, wiersz->text());
     }
-    naglowekZmian_->setText(ZUtf8(NaglowekZmian(arkusz.toStdString(), !zmiany.empty())));
+    const bool saZmiany = !zestaw_->zmiany.empty();
+    naglowekZmian_->setText(ZUtf8(NaglowekZmian(zestaw_->arkusz.toStdString(), saZmiany)));
     naglowekZmian_->setVisible(true);
-    zmiany_->setVisible(!zmiany.empty());
+    zmiany_->setVisible(saZmiany);
+    wszystkieZmiany_->setVisible(!zestaw_->wszystkieWidac);
     dopasujWidocznosc();
+}
+
+void PanelPodsumowania::pokazWszystkieZmiany() {
+    if (!zestaw_ || !zestaw_->bajty) return;
+    auto* okno = new OknoWszystkichZmian(window(), zestaw_->arkusz, zestaw_->bajty, zestaw_->pominietoZleWiersze);
+    okno->setAttribute(Qt::WA_DeleteOnClose);
+    okno->show();
 }
 
 void PanelPodsumowania::dopasujWidocznosc() {
     // Hidden when empty, so that the window's layout leaves no gap for it.
     bool cos = false;
-    for (const QWidget* w :
-         std::initializer_list<const QWidget*>{podsumowanie_, odmowa_, arkusz_, naglowekZmian_, zmiany_})
+    for (const QWidget* w : std::initializer_list<const QWidget*>{podsumowanie_, odmowa_, arkusz_, naglowekZmian_,
+                                                                  zmiany_, wszystkieZmiany_})
         cos = cos || w->isVisibleTo(this);
     setVisible(cos);
 }

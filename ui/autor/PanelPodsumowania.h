@@ -2,16 +2,17 @@
 
 #include <QWidget>
 
-#include <string>
-#include <vector>
+#include <memory>
 
 class QFrame;
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 namespace kwizor {
 
 struct SprawdzonyPlik;
+struct ZapisanyZestaw;
 
 // The top of the author's window, what the check says of the file as a
 // whole: the summary, or a refusal in a frame that stands out; for a
@@ -20,7 +21,9 @@ struct SprawdzonyPlik;
 // takes no room while it shows nothing.
 //
 // Object names: "podsumowanie", "odmowa" (the frame) with "odmowaTekst",
-// "arkusz", "naglowekZmian" and "zmiany" (a row a change).
+// "arkusz", "naglowekZmian", "zmiany" (a row a line of the changes grouped
+// by kind) and the button "pokazWszystkieZmiany", which opens
+// OknoWszystkichZmian.
 class PanelPodsumowania : public QWidget {
     Q_OBJECT
 
@@ -33,9 +36,14 @@ public:
     // A check's result; `nazwa` is the file's name as the window shows it.
     void pokaz(const SprawdzonyPlik& wynik, const QString& nazwa);
 
-    // The changes made when the spreadsheet `arkusz` (its name as shown) was
-    // written as a set, one line each.
-    void pokazZmiany(const QString& arkusz, const std::vector<std::string>& zmiany);
+    // The changes made when a spreadsheet was written as the set `zestaw`,
+    // grouped by kind; the list of every one a button away when some are
+    // only counted.
+    void pokazZmiany(std::shared_ptr<const ZapisanyZestaw> zestaw);
+
+public slots:
+    // Opens the list of every change of the set shown.
+    void pokazWszystkieZmiany();
 
     // The panel's texts in the order Tab reaches them.
     QList<QWidget*> kolejnoscTab() const;
@@ -50,6 +58,8 @@ private:
     QLabel* arkusz_ = nullptr;
     QLabel* naglowekZmian_ = nullptr;
     QListWidget* zmiany_ = nullptr;
+    QPushButton* wszystkieZmiany_ = nullptr;
+    std::shared_ptr<const ZapisanyZestaw> zestaw_;
 };
 
 }  // namespace kwizor

@@ -23,6 +23,7 @@ struct OpcjeZapisuArkusza {
     // is false, with the conversion that stopped at them: whether to leave
     // them out after all. None: they are not, and nothing is written.
     std::function<bool(const WynikZamiany&)> czyPominacZleWiersze;
+    bool wszystkieZmiany = false;  // keep every change (OpcjeZamiany::wszystkieZmiany)
 };
 
 // How the way ended.
@@ -54,6 +55,23 @@ using WyborCelu = std::function<std::optional<std::filesystem::path>()>;
 // for only once a set could be made, so nothing is asked in vain.
 WynikZapisuArkusza ZapiszArkuszJakoZestaw(std::string_view bajty, const WyborCelu& cel,
                                           const OpcjeZapisuArkusza& opcje);
+
+// The same way in its steps, for a caller that converts and writes on one
+// thread and asks its questions on another (the author's window keeps its
+// own thread free while a large sheet is converted). ZapiszArkuszJakoZestaw
+// is these steps and nothing else:
+//   1. ZamienDoZapisu: the conversion. When no set can be made, `stan` is
+//      NieZamieniono; otherwise the set's bytes wait in `zamiana.zestaw` and
+//      `stan` is Porzucono until they are written.
+//   2. MoznaPominacZleWiersze: whether to ask to leave out the rows without
+//      six cells; if the answer is yes, step 1 again with them skipped.
+//   3. ZapiszZamieniony, once a target is chosen.
+WynikZapisuArkusza ZamienDoZapisu(std::string_view bajty, bool pomijajZleWiersze, bool wszystkieZmiany = false);
+// The conversion stopped at rows without six cells that were not skipped.
+bool MoznaPominacZleWiersze(const WynikZapisuArkusza& w);
+// Writes the set converted by ZamienDoZapisu to `cel` (whole or not at all),
+// and lets its bytes go, whichever way it ends.
+void ZapiszZamieniony(WynikZapisuArkusza& w, std::filesystem::path cel, bool nadpisz);
 
 // The same for a target known beforehand.
 WynikZapisuArkusza ZapiszArkuszJakoZestaw(std::string_view bajty, const std::filesystem::path& cel,
