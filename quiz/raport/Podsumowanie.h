@@ -17,7 +17,8 @@ std::string Podsumowanie(std::string_view plik, const kwizor::WynikWczytania& wy
 // The same summary in its sentences, for a window: the first names the
 // number of questions and the encoding, or says that the set is refused; each
 // of the rest is one sentence of its own (the refusal's message, the
-// questions with no right answer, the early end).
+// questions with no right answer: the first ten and how many more, the early
+// end).
 struct ZdaniaPodsumowania {
     std::string glowne;
     std::vector<std::string> dalsze;

@@ -158,6 +158,18 @@ std::string OpisBleduZamiany(const WynikZamiany& w) {
 
 std::string OpisBleduZapisu(const BladZapisu& b) {
     if (b.rodzaj == BladZapisu::Rodzaj::Istnieje) return "taki plik już istnieje";
+    if (b.rodzaj == BladZapisu::Rodzaj::NieZwyklyPlik) {
+        // Never "replace it": no option will, nor should.
+        std::string s = "to nie jest zwykły plik";
+        switch (b.czym) {
+        case BladZapisu::Czym::Folder: s += ", tylko folder"; break;
+        case BladZapisu::Czym::Urzadzenie: s += ", tylko urządzenie"; break;
+        case BladZapisu::Czym::Potok: s += ", tylko potok (FIFO)"; break;
+        case BladZapisu::Czym::Gniazdo: s += ", tylko gniazdo"; break;
+        case BladZapisu::Czym::Nieznane: break;
+        }
+        return s + "; zapisz zestaw pod inną nazwą";
+    }
     const std::error_condition w = b.kod.default_error_condition();
     if (w == std::errc::no_such_file_or_directory || w == std::errc::not_a_directory) return "nie ma takiego folderu";
     if (w == std::errc::permission_denied || w == std::errc::operation_not_permitted)

@@ -50,6 +50,16 @@ std::string ArkuszZamiastZestawu(const OpisArkusza& a) {
            "), nie zestaw pytań. „Zapisz jako zestaw…” zamieni go na zestaw.";
 }
 
+void PoprawkaSeparatoraWOknie(std::vector<Ostrzezenie>& ostrzezenia) {
+    // A warning ends ". Poprawka: FIX." (quiz/analiza words it so).
+    const std::string wPoleceniu = ". Poprawka: " + std::string(Poprawka(RodzajOstrzezenia::InnySeparator)) + ".";
+    for (Ostrzezenie& o : ostrzezenia) {
+        if (o.rodzaj != RodzajOstrzezenia::InnySeparator || !o.opis.ends_with(wPoleceniu)) continue;
+        o.opis.resize(o.opis.size() - wPoleceniu.size());
+        o.opis += ". Poprawka: zamień arkusz na zestaw przyciskiem „Zapisz jako zestaw…”.";
+    }
+}
+
 std::string PytanieOZleWiersze(const WynikZamiany& w) {
     // The first rows only: a box with 20,000 of them would reach far below
     // the screen, its buttons with it.

@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Ostrzezenie.h"
 #include "ZamienArkusz.h"
 #include "ZapiszArkuszJakoZestaw.h"
 
@@ -49,6 +51,12 @@ std::string ArkuszZamiastZestawu(const OpisArkusza& a);
 inline constexpr std::string_view PoprawkaArkuszaWOknie =
     "W tym pliku pozycje rozdzielają średniki albo tabulatory, a nie przecinki. "
     "Poprawka: zamień arkusz na zestaw przyciskiem „Zapisz jako zestaw…”.";
+
+// The window: a spreadsheet's warnings as the window lists them, the fix of
+// the one about semicolons or tabs (RodzajOstrzezenia::InnySeparator)
+// pointing at the button „Zapisz jako zestaw…” beside it in place of
+// kwizor-check's command; the others as they are.
+void PoprawkaSeparatoraWOknie(std::vector<Ostrzezenie>& ostrzezenia);
 
 // The window: the question whether to leave out the rows without six cells,
 // with the reason, their count and the first PierwszeZleWierszeWPytaniu of

@@ -4,9 +4,10 @@
 // summary must stay the same byte for byte. (Re-recorded once on purpose when
 // kwizor-check gained its warnings: the JSON gained only "ostrzezenia", the
 // summaries only refusal and warning lines after them, and tabs of quoted
-// texts are shown as "\t".) Files that start with a UTF-16
-// or UTF-32 byte order mark are left out, since those used to load as
-// garbage and now load as text.
+// texts are shown as "\t"; the summaries once more when they came to name
+// only the first ten questions with no right answer and count the rest.)
+// Files that start with a UTF-16 or UTF-32 byte order mark are left out,
+// since those used to load as garbage and now load as text.
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "CzytajPlik.h"
 #include "Proces.h"
 #include "WczytajZestaw.h"
@@ -333,5 +337,32 @@ TEST(ZArkuszaWywolanie, ZleWywolania) {
         EXPECT_TRUE(w.bledy.starts_with(std::string("kwizor-check: ") + p.blad + "\nUżycie:")) << w.bledy;
     }
 }
+
+#ifndef _WIN32
+// A pipe (or a device) at the target is never replaced by a file, --nadpisz
+// or not, and the refusal does not offer the option that would not help.
+TEST(ZArkuszaWywolanie, PotokNieJestZastepowany) {
+    const fs::path folder = fs::temp_directory_path() / "kwizor-z-arkusza-potok";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy_file(Arkusze / "sredniki.csv", folder / "sredniki.csv");
+    ASSERT_EQ(mkfifo((folder / "potok.tst").c_str(), 0600), 0);
+    for (const bool nadpisz : {true, false}) {
+        std::vector<std::string> argumenty{KWIZOR_CHECK, "--z-arkusza", "sredniki.csv", "-o", "potok.tst"};
+        if (nadpisz) argumenty.insert(argumenty.begin() + 1, "--nadpisz");
+        const WynikProcesu w = ::Uruchom(argumenty, folder, 60);
+        ASSERT_FALSE(w.zawieszony || w.sygnal);
+        EXPECT_EQ(w.kod, 1) << w.wyjscie << w.bledy;
+        ZawieraWiersze(w.wyjscie, {"sredniki.csv: zestawu nie zapisano.",
+                                   "  Nie można zapisać pliku „potok.tst”: to nie jest zwykły plik, tylko potok "
+                                   "(FIFO); zapisz zestaw pod inną nazwą."});
+        EXPECT_EQ((w.wyjscie + w.bledy).find("--nadpisz"), std::string::npos) << w.wyjscie << w.bledy;
+        EXPECT_TRUE(fs::is_fifo(folder / "potok.tst"));
+        for (const auto& wpis : fs::directory_iterator(folder))
+            EXPECT_NE(wpis.path().extension(), ".tmp") << wpis.path();
+    }
+    fs::remove_all(folder);
+}
+#endif
 
 }  // namespace

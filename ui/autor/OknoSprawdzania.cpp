@@ -19,6 +19,7 @@
 #include "Aplikacja.h"
 #include "EdytorTekstu.h"
 #include "EtykietaDoCzytania.h"
+#include "Komunikaty.h"
 #include "ListaOstrzezen.h"
 #include "ModelPytan.h"
 #include "NazwySystemu.h"
@@ -36,12 +37,13 @@
 
 namespace kwizor {
 
-OknoSprawdzania::OknoSprawdzania(QWidget* rodzic) : QWidget(rodzic, Qt::Window) {
+OknoSprawdzania::OknoSprawdzania(QWidget* rodzic, std::function<void(SprawdzonyPlik&)> sprawdzanie)
+    : QWidget(rodzic, Qt::Window) {
     setObjectName(QStringLiteral("OknoSprawdzania"));
     setWindowIcon(IkonaProgramu());
     setAttribute(Qt::WA_DeleteOnClose, false);
     obserwator_ = new ObserwatorPliku(this);
-    sprawdzanie_ = new SprawdzanieWTle(this);
+    sprawdzanie_ = new SprawdzanieWTle(this, std::move(sprawdzanie));
     connect(obserwator_, &ObserwatorPliku::zmieniony, this, &OknoSprawdzania::sprawdzTeraz);
     connect(sprawdzanie_, &SprawdzanieWTle::sprawdzono, this, &OknoSprawdzania::pokaz);
     utworzKontrolki();
@@ -154,13 +156,13 @@ void OknoSprawdzania::utworzKontrolki() {
 
 Test* OknoSprawdzania::oknoTestu() const { return test_.data(); }
 
-QString OknoSprawdzania::nazwaDoPokazania() const { return QDir::toNativeSeparators(NazwaDoPokazania(plik_)); }
+QString OknoSprawdzania::nazwaDoPokazania() const { return NazwaWOknie(QDir::toNativeSeparators(plik_)); }
 
 void OknoSprawdzania::sprawdz(const QString& plik) {
     plik_ = plik.isEmpty() ? QString() : SciezkaBezwzgledna(plik);
     pokazany_.reset();
     zapamietanePytanie_ = -1;
-    const QString nazwa = plik_.isEmpty() ? QString() : NazwaDoPokazania(QFileInfo(plik_).fileName());
+    const QString nazwa = plik_.isEmpty() ? QString() : NazwaWOknie(QFileInfo(plik_).fileName());
     setWindowTitle(plik_.isEmpty() ? QStringLiteral("Sprawdzanie zestawu")
                                    : QStringLiteral("Sprawdzanie zestawu — %1").arg(nazwa));
     plikEtykieta_->setText(plik_.isEmpty()
@@ -188,6 +190,15 @@ void OknoSprawdzania::sprawdzTeraz() {
 
 void OknoSprawdzania::pokaz(std::shared_ptr<const SprawdzonyPlik> wynik) {
     if (!wynik || wynik->plik != plik_) return;
+    const std::optional<BladWczytania>& blad = wynik->sprawdzenie.wynik.blad;
+    if (blad && blad->rodzaj == RodzajBledu::BrakPamieci && pokazany_) {
+        // The file is no worse for it: the last check stays in view.
+        stan_->setText(ZUtf8(OpisBledu(*blad, nazwaDoPokazania().toStdString())) +
+                       QStringLiteral(" Okno pokazuje wynik poprzedniego sprawdzenia i sprawdzi plik znowu po "
+                                      "następnym zapisie."));
+        emit pokazano();
+        return;
+    }
     pokazany_ = std::move(wynik);
     const SprawdzonyPlik& w = *pokazany_;
     stan_->setText(QStringLiteral("Sprawdzono o %1. Okno sprawdzi plik znowu po każdym zapisie.")

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -36,7 +37,8 @@ struct SprawdzonyPlik;
 // The file is watched (ObserwatorPliku) and checked again in the background
 // (SprawdzanieWTle) once it has settled after a change; only the newest
 // check is shown, and the selected question and the lists' scroll positions
-// stay across checks.
+// stay across checks. A check that runs out of memory leaves the last one on
+// screen and says so.
 //
 // Object names, for tests and accessibility tools: "plik", "stan",
 // "podsumowanie", "odmowa" (the frame of a refusal) with "odmowaTekst",
@@ -49,7 +51,9 @@ class OknoSprawdzania : public QWidget {
     Q_OBJECT
 
 public:
-    explicit OknoSprawdzania(QWidget* rodzic = nullptr);
+    // `sprawdzanie`: how a file is checked (SprawdzanieWTle.h); empty for
+    // the real check, another one in tests.
+    explicit OknoSprawdzania(QWidget* rodzic = nullptr, std::function<void(SprawdzonyPlik&)> sprawdzanie = {});
     ~OknoSprawdzania() override;
 
     // Checks `plik` (a name as NazwySystemu.h tells; relative to the current

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,15 +26,25 @@ struct SprawdzonyPlik {
     std::shared_ptr<const std::string> bajtyArkusza;
 };
 
+// How one file is checked: from `wynik.plik`, the rest of `wynik` filled
+// in. The window's is SprawdzPlik (read the file, recognise a spreadsheet,
+// check it as kwizor-check does); a test may put in one that fails.
+using SprawdzaniePliku = std::function<void(SprawdzonyPlik& wynik)>;
+void SprawdzPlik(SprawdzonyPlik& wynik);
+
 // Checks set files away from the window's thread, so that a large set never
 // stops the window. Only the newest check is reported: one asked for while
 // another runs makes the earlier one's result go unseen, and checks that
-// have not started by then are never run.
+// have not started by then are never run. A check that runs out of memory
+// (std::bad_alloc anywhere in it) is reported as the loader reports it, a
+// refusal BladWczytania::BrakPamieci with nothing else, and the program goes
+// on.
 class SprawdzanieWTle : public QObject {
     Q_OBJECT
 
 public:
-    explicit SprawdzanieWTle(QObject* rodzic = nullptr);
+    // An empty `sprawdzanie`: SprawdzPlik.
+    explicit SprawdzanieWTle(QObject* rodzic = nullptr, SprawdzaniePliku sprawdzanie = {});
     // Waits for a check that is running.
     ~SprawdzanieWTle() override;
 
@@ -48,6 +59,7 @@ signals:
     void sprawdzono(std::shared_ptr<const SprawdzonyPlik> wynik);
 
 private:
+    SprawdzaniePliku sprawdzanie_;
     QThreadPool pula_;
     std::shared_ptr<std::atomic<std::uint64_t>> najnowsze_;
 };

@@ -11,6 +11,13 @@ namespace kwizor {
 // A UTF-8 text made a QString.
 inline QString ZUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// A file's name (in the form NazwySystemu.h tells) as the window's title and
+// labels show it: written as kwizor-check writes names to a terminal
+// (Widoczny), so that a control character shows as "\x1b" and not as an
+// empty box, and a mark that turns the direction of text shows as "\u202e"
+// and cannot turn "zestaw.tst" round.
+QString NazwaWOknie(const QString& nazwa);
+
 // A sentence of the core that starts a line of its own: its first letter
 // made a capital ("program odrzuci…" → "Program odrzuci…").
 QString ZWielkiej(QString zdanie);
