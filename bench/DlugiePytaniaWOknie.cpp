@@ -26,17 +26,20 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "Aplikacja.h"
 #include "NajdluzszyPrzestoj.h"
 #include "OknoSprawdzania.h"
 #include "Test.h"
+#include "WczytajZestaw.h"
 
 using namespace kwizor;
 
@@ -110,16 +113,21 @@ private:
 
 // Runs one step and the events it leaves, then prints its wall time and
 // the longest busy stretch so far.
+double Najdluzszy = 0;
+
 template <typename F>
 void Krok(Straznik& straznik, NajdluzszyPrzestoj& przestoj, const char* nazwa, F&& co) {
     straznik.krok(nazwa);
+    przestoj.start();
     QElapsedTimer zegar;
     zegar.start();
     co();
     QApplication::processEvents();
     QTest::qWait(20);
-    std::printf("%-40s %9.1f ms  (najdłuższy przestój dotąd %9.1f ms)\n", nazwa,
-                static_cast<double>(zegar.nsecsElapsed()) / 1e6 - 20, przestoj.ms());
+    const double ms = przestoj.ms();
+    Najdluzszy = std::max(Najdluzszy, ms);
+    std::printf("%-40s %9.1f ms, najdłuższy przestój %9.1f ms\n", nazwa,
+                static_cast<double>(zegar.nsecsElapsed()) / 1e6 - 20, ms);
     std::fflush(stdout);
 }
 
@@ -153,7 +161,6 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     auto* pytania = okno.findChild<QTreeView*>(QStringLiteral("pytania"));
     auto* ostrzezenia = okno.findChild<QTreeWidget*>(QStringLiteral("ostrzezenia"));
-    przestoj.start();
 
     Krok(straznik, przestoj, "sprawdzenie na ekranie", [&] {
         QSignalSpy pokazano(&okno, &OknoSprawdzania::pokazano);
@@ -190,9 +197,23 @@ int main(int argc, char* argv[]) {
     } else {
         Krok(straznik, przestoj, "zapis pliku i nowe sprawdzenie", [&] {
             QSignalSpy pokazano(&okno, &OknoSprawdzania::pokazano);
-            ZapiszZestaw(plik, ilosc, znaki, QByteArrayLiteral(" Poprawione."));
+            // Saved as an editor does, by another program: a new file
+            // renamed over the old one.
+            std::atomic<bool> zapisany{false};
+            std::thread zapis([&] {
+                const QString nowy = plik + QStringLiteral(".nowy");
+                ZapiszZestaw(nowy, ilosc, znaki, QByteArrayLiteral(" Poprawione."));
+                std::rename(nowy.toLocal8Bit().constData(), plik.toLocal8Bit().constData());
+                zapisany = true;
+            });
+            while (!zapisany) QTest::qWait(5);
+            zapis.join();
             if (!Czekaj(pokazano)) std::_Exit(1);
             pytania->viewport()->repaint();
+        });
+        // For comparison: the load that the main window makes of the file.
+        Krok(straznik, przestoj, "samo wczytanie pliku (WczytajZestaw)", [&] {
+            if (!WczytajZestaw(std::filesystem::path(plik.toStdU16String())).udane()) std::_Exit(1);
         });
         Krok(straznik, przestoj, "Rozpocznij test", [&] {
             QTest::mouseClick(okno.findChild<QPushButton*>(QStringLiteral("rozpocznij")), Qt::LeftButton);
@@ -204,6 +225,6 @@ int main(int argc, char* argv[]) {
             return 1;
         }
     }
-    std::printf("najdłuższy przestój %.1f ms, szczyt pamięci %.0f MB\n", przestoj.ms(), SzczytMB());
+    std::printf("najdłuższy przestój ze wszystkich kroków %.1f ms, szczyt pamięci %.0f MB\n", Najdluzszy, SzczytMB());
     return 0;
 }
