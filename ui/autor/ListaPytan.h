@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QTreeView>
 
+#include <utility>
+
 namespace kwizor {
 
 class ModelPytan;
@@ -30,6 +32,7 @@ public:
     ModelPytan* modelPytan() const { return model_; }
 
     QRect visualRect(const QModelIndex& indeks) const override;
+    void keyboardSearch(const QString& szukane) override;
 
 public slots:
     // Shows the current question whole.
@@ -39,9 +42,6 @@ protected:
     QRegion visualRegionForSelection(const QItemSelection& wybor) const override;
     int verticalOffset() const override;
     QModelIndex moveCursor(CursorAction ruch, Qt::KeyboardModifiers klawisze) override;
-
-public:
-    void keyboardSearch(const QString& szukane) override;
 
 private:
     // The rows from the top one to the last one that the viewport shows.
