@@ -3,6 +3,7 @@
 // saves it, and it is used from the keyboard and read by a screen reader.
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -328,6 +329,15 @@ void TestOknaSprawdzania::dlugieTekstyPrzyciete() {
     QTRY_VERIFY(cale->isVisible());
     QCOMPARE(cale->findChild<QPlainTextEdit*>(QStringLiteral("calePytanieTekst"))->toPlainText(),
              TekstDostepny(pytania->model()->index(0, 0)));
+    // The same from the list's context menu, for the row chosen there.
+    pytania->setCurrentIndex(pytania->model()->index(1, 0));
+    QAction* pokaz = pytania->findChild<QAction*>(QStringLiteral("pokazCalePytanie"));
+    QVERIFY(pokaz && pytania->actions().contains(pokaz));
+    QCOMPARE(pytania->contextMenuPolicy(), Qt::ActionsContextMenu);
+    pokaz->trigger();
+    QCOMPARE(cale->findChild<QPlainTextEdit*>(QStringLiteral("calePytanieTekst"))->toPlainText(),
+             TekstDostepny(pytania->model()->index(1, 0)));
+    QCOMPARE(cale->windowTitle(), QStringLiteral("Całe pytanie nr 2"));
     cale->close();
 }
 
