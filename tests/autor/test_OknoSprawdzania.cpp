@@ -3,6 +3,7 @@
 // saves it, and it is used from the keyboard and read by a screen reader.
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -29,9 +31,11 @@
 #include "ModelPytan.h"
 #include "OknoModalne.h"
 #include "OknoSprawdzania.h"
+#include "RysowaniePytania.h"
 #include "Podsumowanie.h"
 #include "SprawdzanieWTle.h"
 #include "Test.h"
+#include "UkladPytania.h"
 #include "RaportArkusza.h"
 #include "WczytajZestaw.h"
 #include "ZamienArkusz.h"
@@ -119,6 +123,10 @@ private slots:
     void ostrzezeniaJakWRdzeniu();
     void pytaniaJakDlaUcznia();
     void dlugieTekstyZawijaja();
+    void dlugieTekstyPrzyciete();
+    void tylkoWierszeNaEkranie();
+    void ukladPytania_data();
+    void ukladPytania();
     void naZywo();
     void zachowujeWyborIPrzewiniecie();
     void tylkoNajnowszeSprawdzenie();
@@ -268,10 +276,11 @@ void TestOknaSprawdzania::pytaniaJakDlaUcznia() {
 }
 
 void TestOknaSprawdzania::dlugieTekstyZawijaja() {
-    // A long question wraps at the list's width: its row grows, the list
-    // never scrolls sideways, and a narrower list makes the row taller.
+    // A question of a few lines wraps at the list's width: its row grows,
+    // the list never scrolls sideways, and a narrower list makes the row
+    // taller.
     QString dlugie;
-    for (int i = 0; i < 60; ++i) dlugie += QStringLiteral("Źdźbło trawy w Brzęczyszczykiewiczach ");
+    for (int i = 0; i < 8; ++i) dlugie += QStringLiteral("Źdźbło trawy w Brzęczyszczykiewiczach ");
     const QString sciezka = plik(QStringLiteral("dlugie.tst"));
     Zapisz(sciezka, QStringLiteral("\"%1\",\"a\",\"b\",\"c\",\"d\",1\r\n\"Krótkie\",\"a\",\"b\",\"c\",\"d\",1\r\n")
                         .arg(dlugie)
@@ -283,10 +292,171 @@ void TestOknaSprawdzania::dlugieTekstyZawijaja() {
     QTRY_VERIFY(pytania->visualRect(pytania->model()->index(0, 0)).height() > 0);
     const int szeroki = pytania->visualRect(pytania->model()->index(0, 0)).height();
     const int krotki = pytania->visualRect(pytania->model()->index(1, 0)).height();
-    QVERIFY2(szeroki > 3 * krotki, qPrintable(QStringLiteral("%1 / %2").arg(szeroki).arg(krotki)));
+    QVERIFY2(szeroki > krotki, qPrintable(QStringLiteral("%1 / %2").arg(szeroki).arg(krotki)));
     QVERIFY(!pytania->horizontalScrollBar()->isVisible());
     okno.resize(500, 700);
     QTRY_VERIFY(pytania->visualRect(pytania->model()->index(0, 0)).height() > szeroki);
+}
+
+void TestOknaSprawdzania::dlugieTekstyPrzyciete() {
+    // A question of 3,000 characters and one of 12,000 take the same few
+    // lines, a short one fewer; the whole text is in the row's accessible
+    // text, and Enter on the row shows it in a window of its own.
+    const QString slowa = QStringLiteral("Źdźbło trawy w Brzęczyszczykiewiczach, gżegżółka i chrząszcz. ");
+    QString krotsze, dluzsze;
+    while (krotsze.size() < 3000) krotsze += slowa;
+    while (dluzsze.size() < 12000) dluzsze += slowa;
+    const QString sciezka = plik(QStringLiteral("bardzo_dlugie.tst"));
+    Zapisz(sciezka, QStringLiteral("\"%1\",\"a\",\"b\",\"c\",\"d\",1\r\n\"%2\",\"a\",\"b\",\"c\",\"d\",1\r\n"
+                                   "\"Krótkie\",\"a\",\"b\",\"c\",\"d\",1\r\n")
+                        .arg(krotsze, dluzsze)
+                        .toUtf8());
+    OknoSprawdzania okno;
+    okno.resize(900, 700);
+    QVERIFY(otworz(okno, sciezka));
+    QTreeView* pytania = ListaPytan(okno);
+    const auto wysokosc = [&](int wiersz) {
+        QStyleOptionViewItem opcje;
+        opcje.initFrom(pytania->viewport());
+        opcje.rect = pytania->viewport()->rect();
+        opcje.widget = pytania;
+        return pytania->itemDelegate()->sizeHint(opcje, pytania->model()->index(wiersz, 0)).height();
+    };
+    QCOMPARE(wysokosc(1), wysokosc(0));
+    QVERIFY2(wysokosc(2) < wysokosc(0), qPrintable(QStringLiteral("%1 / %2").arg(wysokosc(2)).arg(wysokosc(0))));
+    QVERIFY(wysokosc(0) < pytania->viewport()->height());
+    QVERIFY(TekstDostepny(pytania->model()->index(0, 0)).contains(krotsze));
+
+    pytania->setFocus();
+    pytania->setCurrentIndex(pytania->model()->index(0, 0));
+    QTest::keyClick(pytania, Qt::Key_Return);
+    auto* cale = okno.findChild<QDialog*>(QStringLiteral("calePytanie"));
+    QVERIFY(cale);
+    QTRY_VERIFY(cale->isVisible());
+    QCOMPARE(cale->findChild<QPlainTextEdit*>(QStringLiteral("calePytanieTekst"))->toPlainText(),
+             TekstDostepny(pytania->model()->index(0, 0)));
+    // The same from the list's context menu, for the row chosen there.
+    pytania->setCurrentIndex(pytania->model()->index(1, 0));
+    QAction* pokaz = pytania->findChild<QAction*>(QStringLiteral("pokazCalePytanie"));
+    QVERIFY(pokaz && pytania->actions().contains(pokaz));
+    QCOMPARE(pytania->contextMenuPolicy(), Qt::ActionsContextMenu);
+    pokaz->trigger();
+    QCOMPARE(cale->findChild<QPlainTextEdit*>(QStringLiteral("calePytanieTekst"))->toPlainText(),
+             TekstDostepny(pytania->model()->index(1, 0)));
+    QCOMPARE(cale->windowTitle(), QStringLiteral("Całe pytanie nr 2"));
+    cale->close();
+}
+
+// Counts the rows the questions' list asks its delegate to lay out.
+class LiczaceRysowanie : public RysowaniePytania {
+public:
+    using RysowaniePytania::RysowaniePytania;
+    QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override {
+        wiersze.insert(indeks.row());
+        return RysowaniePytania::sizeHint(opcje, indeks);
+    }
+    void paint(QPainter* malarz, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override {
+        wiersze.insert(indeks.row());
+        RysowaniePytania::paint(malarz, opcje, indeks);
+    }
+    mutable QSet<int> wiersze;
+};
+
+void TestOknaSprawdzania::tylkoWierszeNaEkranie() {
+    // 2,000 long questions, a warning on the last: shown, jumped to from
+    // the warning, clicked, Home, End and Page Up lay out the rows on
+    // screen, never all of them.
+    constexpr int Ile = 2000;
+    QByteArray dane;
+    QString tekst;
+    while (tekst.size() < 600) tekst += QStringLiteral("Źdźbło trawy w Brzęczyszczykiewiczach. ");
+    for (int i = 1; i <= Ile; ++i)
+        dane += QStringLiteral("\"%1 %2\",\"a\",\"b\",\"c\",\"%3\",1\r\n")
+                    .arg(i)
+                    .arg(tekst, i == Ile ? QString() : QStringLiteral("d"))
+                    .toUtf8();
+    const QString sciezka = plik(QStringLiteral("wiele_dlugich.tst"));
+    Zapisz(sciezka, dane);
+    OknoSprawdzania okno;
+    okno.resize(900, 700);
+    auto* licznik = new LiczaceRysowanie(&okno);
+    ListaPytan(okno)->setItemDelegate(licznik);
+    QVERIFY(otworz(okno, sciezka));
+    QTreeView* pytania = ListaPytan(okno);
+    QCOMPARE(pytania->model()->rowCount(), Ile);
+    pytania->viewport()->repaint();
+
+    QTreeWidget* lista = Ostrzezenia(okno);
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (lista->topLevelItem(i)->text(2) == QString::number(Ile)) lista->setCurrentItem(lista->topLevelItem(i));
+    QCOMPARE(pytania->currentIndex().row(), Ile - 1);
+    pytania->viewport()->repaint();
+    const QRect ostatni = pytania->visualRect(pytania->currentIndex());
+    QVERIFY(pytania->viewport()->rect().contains(ostatni.topLeft()));
+    QTest::mouseClick(pytania->viewport(), Qt::LeftButton, {}, ostatni.center());
+    QCOMPARE(pytania->currentIndex().row(), Ile - 1);
+    for (const Qt::Key klawisz : {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp}) {
+        QTest::keyClick(pytania, klawisz);
+        pytania->viewport()->repaint();
+    }
+    QVERIFY(pytania->currentIndex().row() < Ile - 1);
+    QVERIFY2(licznik->wiersze.size() < 100, qPrintable(QString::number(licznik->wiersze.size())));
+}
+
+void TestOknaSprawdzania::ukladPytania_data() {
+    QTest::addColumn<int>("pytanie");     // characters of the question
+    QTest::addColumn<int>("odpowiedz");   // of the right answer, number 2
+    QTest::addColumn<int>("szerokosc");   // of the row, in pixels
+    QTest::addColumn<bool>("przyciete");  // the question cut
+    QTest::addColumn<bool>("przycieta");  // the answer cut
+
+    QTest::newRow("krótkie") << 18 << 8 << 600 << false << false;
+    QTest::newRow("kilka wierszy") << 300 << 8 << 600 << false << false;
+    QTest::newRow("długie pytanie") << 3000 << 8 << 600 << true << false;
+    QTest::newRow("długie pytanie, wąsko") << 3000 << 8 << 150 << true << false;
+    QTest::newRow("długa poprawna odpowiedź") << 18 << 2000 << 600 << false << true;
+    QTest::newRow("oba długie, szeroko") << 30000 << 30000 << 2000 << true << true;
+}
+
+void TestOknaSprawdzania::ukladPytania() {
+    // A text that fits in its lines is shown whole; a longer one takes just
+    // those lines and ends in "…", and the right answer keeps its word.
+    QFETCH(int, pytanie);
+    QFETCH(int, odpowiedz);
+    QFETCH(int, szerokosc);
+    QFETCH(bool, przyciete);
+    QFETCH(bool, przycieta);
+    const auto tekst = [](int ile) {
+        QString t;
+        while (t.size() < ile) t += QStringLiteral("Gżegżółka i chrząszcz w Szczebrzeszynie. ");
+        t.truncate(ile);
+        return t.trimmed().toStdString();
+    };
+    const std::string tresc = tekst(pytanie), poprawna = tekst(odpowiedz);
+    Pytanie p;
+    p.Tresc = tresc;
+    p.Odp1 = "Kraków";
+    p.Odp2 = poprawna;
+    p.Odp3 = "Gdańsk";
+    p.Odp4 = "Poznań";
+    p.Poprawna = 2;
+    const UkladPytania uklad(1, p, QApplication::font(), szerokosc);
+
+    const QString calePytanie = QStringLiteral("Pytanie nr 1: ") + QString::fromStdString(tresc);
+    QCOMPARE(uklad.tekstPytania() != calePytanie, przyciete);
+    QCOMPARE(uklad.przyciety(), przyciete || przycieta);
+    QVERIFY(uklad.wierszePytania() <= NajwiecejWierszyPytania);
+    if (przyciete) {
+        QCOMPARE(uklad.wierszePytania(), NajwiecejWierszyPytania);
+        QVERIFY(uklad.tekstPytania().endsWith(QChar(0x2026)));
+        QVERIFY(calePytanie.startsWith(uklad.tekstPytania().chopped(1).trimmed()));
+    }
+    const QString calaOdpowiedz = QString::fromStdString(poprawna) + QStringLiteral(" (poprawna)");
+    QCOMPARE(uklad.tekstOdpowiedzi(2) != calaOdpowiedz, przycieta);
+    QVERIFY(uklad.tekstOdpowiedzi(2).endsWith(QStringLiteral(" (poprawna)")));
+    QVERIFY(uklad.wierszeOdpowiedzi(2) <= NajwiecejWierszyOdpowiedzi);
+    if (przycieta) QVERIFY(uklad.tekstOdpowiedzi(2).endsWith(QStringLiteral("… (poprawna)")));
+    QCOMPARE(uklad.tekstOdpowiedzi(1), QStringLiteral("Kraków"));
 }
 
 void TestOknaSprawdzania::naZywo() {

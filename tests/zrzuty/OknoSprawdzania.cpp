@@ -115,6 +115,26 @@ void ZrzutyZapisuArkusza(Zrzuty& zrzuty, const QTemporaryDir& katalog) {
     lista->close();
 }
 
+// Questions and answers too long for their lines, among short ones.
+QByteArray ZestawZDlugimiTekstami() {
+    QString dlugie;
+    while (dlugie.size() < 3000)
+        dlugie += QStringLiteral(
+            "Przeczytaj uważnie fragment „Pana Tadeusza”, w którym Wojski gra na rogu, i zastanów "
+            "się, jakie środki stylistyczne oddają brzmienie tej muzyki oraz echo w puszczy. ");
+    QString odpowiedz;
+    while (odpowiedz.size() < 1000)
+        odpowiedz += QStringLiteral("Onomatopeje, wyliczenia i porównania, które naśladują dźwięk rogu i jego echo. ");
+    QByteArray dane;
+    dane += QStringLiteral("\"%1\",\"Epitety i metafory\",\"%2\",\"Apostrofy\",\"Pytania retoryczne\",2\r\n")
+                .arg(dlugie, odpowiedz)
+                .toUtf8();
+    dane += "\"Stolica Polski to:\",\"Kraków\",\"Warszawa\",\"Gdańsk\",\"Poznań\",2\r\n";
+    dane += QStringLiteral("\"%1\",\"Tak\",\"Nie\",\"%2\",\"Nie wiem\",0\r\n").arg(dlugie, odpowiedz).toUtf8();
+    dane += "\"Ile nóg ma pająk?\",\"6\",\"8\",\"10\",\"4\",2\r\n";
+    return dane;
+}
+
 }  // namespace
 
 void ZrzutyOknaSprawdzania(Zrzuty& zrzuty) {
@@ -133,6 +153,7 @@ void ZrzutyOknaSprawdzania(Zrzuty& zrzuty) {
          "Stolica Polski to:;Kraków;Warszawa;Gdańsk;Poznań;2\r\n"
          "\"Kto napisał \"\"Pana Tadeusza\"\"?\";Mickiewicz;Słowacki;Prus;Sienkiewicz;1\r\n"
          "Krótki wiersz;a;b\r\n"},
+        {QStringLiteral("sprawdzanie-dlugie"), QStringLiteral("Lektury klasy ósmej.tst"), ZestawZDlugimiTekstami()},
     };
     for (const Stan& s : stany) {
         const QString sciezka = katalog.filePath(s.plik);

@@ -21,18 +21,17 @@
 #include "EtykietaDoCzytania.h"
 #include "Komunikaty.h"
 #include "ListaOstrzezen.h"
+#include "ListaPytan.h"
 #include "ModelPytan.h"
 #include "NazwySystemu.h"
 #include "ObserwatorPliku.h"
 #include "Odmiana.h"
 #include "PanelPodsumowania.h"
-#include "RysowaniePytania.h"
 #include "SciezkaPliku.h"
 #include "SprawdzanieWTle.h"
 #include "Test.h"
 #include "OknoKomunikatu.h"
 #include "TekstyAutora.h"
-#include "UkladPoZmianieSzerokosci.h"
 #include "ZapisArkuszaWOknie.h"
 
 namespace kwizor {
@@ -95,18 +94,9 @@ void OknoSprawdzania::utworzKontrolki() {
     ukladDolu->setContentsMargins(0, 0, 0, 0);
     naglowekPytan_ = new QLabel(dol);
     naglowekPytan_->setObjectName(QStringLiteral("naglowekPytan"));
-    pytania_ = new QTreeView(dol);
-    pytania_->setObjectName(QStringLiteral("pytania"));
-    pytania_->setAccessibleName(QStringLiteral("Pytania tak, jak zobaczy je uczeń"));
-    model_ = new ModelPytan(pytania_);
-    pytania_->setModel(model_);
-    pytania_->setItemDelegate(new RysowaniePytania(pytania_));
-    pytania_->setHeaderHidden(true);
-    pytania_->setRootIsDecorated(false);
-    pytania_->setUniformRowHeights(false);
-    pytania_->setSelectionMode(QAbstractItemView::SingleSelection);
-    pytania_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    new UkladPoZmianieSzerokosci(pytania_);
+    auto* lista = new ListaPytan(dol);
+    pytania_ = lista;
+    model_ = lista->modelPytan();
     naglowekPytan_->setBuddy(pytania_);
     ukladDolu->addWidget(naglowekPytan_);
     ukladDolu->addWidget(pytania_);

@@ -30,7 +30,7 @@ struct SprawdzonyPlik;
 // conversion) is worded by quiz/raport and the core; its own words are its
 // controls' and its states' (checking, waiting for the file, no editor).
 // Its parts: PanelPodsumowania (the summary, the refusal, the spreadsheet),
-// ListaOstrzezen, the questions' list over ModelPytan, and for a
+// ListaOstrzezen, ListaPytan (the questions over ModelPytan), and for a
 // spreadsheet ZapiszArkuszWOknie; the window keeps the file, its watch, the
 // checks and the buttons.
 //
@@ -43,7 +43,7 @@ struct SprawdzonyPlik;
 // Object names, for tests and accessibility tools: "plik", "stan",
 // "podsumowanie", "odmowa" (the frame of a refusal) with "odmowaTekst",
 // "ostrzezenia" (a row a warning: line, column, question, description),
-// "pytania" (a row a question), the buttons "edytor", "rozpocznij", "inny";
+// "pytania" (a row a question; "calePytanie" shows one whole), the buttons "edytor", "rozpocznij", "inny";
 // for a spreadsheet's export "arkusz" (what it is) and the button
 // "zapiszZestaw" with "stanZapisu" beside it while a save is under way, and
 // after a conversion "zmiany" (the changes grouped by kind).

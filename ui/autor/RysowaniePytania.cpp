@@ -1,28 +1,23 @@
 #include "RysowaniePytania.h"
 
 #include <QAbstractItemView>
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
-#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "ModelPytan.h"
-#include "TekstyAutora.h"
 #include "TekstyPytan.h"
+#include "UkladPytania.h"
 
 namespace kwizor {
 
 namespace {
 
 constexpr int Margines = 6;
-
-QString Html(const QString& tekst) {
-    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + tekst.toHtmlEscaped() + QStringLiteral("</span>");
-}
 
 // A soft yellow on a light ground, a dark amber on a dark one.
 QColor TloBezPunktu(const QPalette& paleta) {
@@ -32,6 +27,12 @@ QColor TloBezPunktu(const QPalette& paleta) {
 
 }  // namespace
 
+QString RysowaniePytania::PodpowiedzPrzycietego() {
+    return QStringLiteral(
+        "To pytanie jest za długie, by pokazać je tu całe. Całe pokazuje Enter, dwukrotne "
+        "kliknięcie albo „Pokaż całe pytanie” w menu pod prawym przyciskiem myszy.");
+}
+
 int RysowaniePytania::szerokoscTekstu(const QStyleOptionViewItem& opcje) const {
     // The list's width, not the hint's: a row is as wide as the list.
     int szerokosc = opcje.rect.width();
@@ -40,43 +41,20 @@ int RysowaniePytania::szerokoscTekstu(const QStyleOptionViewItem& opcje) const {
     return std::max(50, szerokosc - 2 * Margines);
 }
 
-void RysowaniePytania::ulozDokument(QTextDocument& dokument, const QStyleOptionViewItem& opcje,
-                                    const QModelIndex& indeks, int szerokosc) const {
+std::unique_ptr<UkladPytania> RysowaniePytania::uloz(const QStyleOptionViewItem& opcje,
+                                                     const QModelIndex& indeks) const {
     const auto* model = qobject_cast<const ModelPytan*>(indeks.model());
-    if (!model) return;
-    const Pytanie p = model->pytanie(indeks.row());
-    QString html = QStringLiteral("<p style=\"margin:0\"><b>") +
-                   ZUtf8(NaglowekPytania(indeks.row() + 1)).toHtmlEscaped() + QStringLiteral(":</b> ") +
-                   Html(TekstDoListy(p.Tresc)) + QStringLiteral("</p>");
-    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\" style=\"margin-left:8px\">");
-    const std::array<std::string_view, 4> odpowiedzi{p.Odp1, p.Odp2, p.Odp3, p.Odp4};
-    for (int j = 1; j <= 4; ++j) {
-        const QString tekst = Html(TekstDoListy(odpowiedzi[static_cast<std::size_t>(j - 1)]));
-        if (j == p.Poprawna) {
-            html += QStringLiteral("<tr><td>✔&nbsp;</td><td><b>%1.&nbsp;</b></td><td><b>%2</b> (%3)</td></tr>")
-                        .arg(j)
-                        .arg(tekst, ZUtf8(OznaczeniePoprawnej).toHtmlEscaped());
-        } else {
-            html += QStringLiteral("<tr><td></td><td>%1.&nbsp;</td><td>%2</td></tr>").arg(j).arg(tekst);
-        }
-    }
-    html += QStringLiteral("</table>");
-    if (!DajePunkt(p.Poprawna))
-        html += QStringLiteral("<p style=\"margin:0\"><b>⚠ ") +
-                ZWielkiej(ZUtf8(BezPoprawnejOdpowiedzi(p.Poprawna))).toHtmlEscaped() + QStringLiteral("</b></p>");
-    dokument.setDefaultFont(opcje.font);
-    dokument.setDocumentMargin(0);
-    dokument.setHtml(html);
-    dokument.setTextWidth(szerokosc);
+    if (!model) return nullptr;
+    return std::make_unique<UkladPytania>(indeks.row() + 1, model->pytanie(indeks.row()), opcje.font,
+                                          szerokoscTekstu(opcje));
 }
 
 QSize RysowaniePytania::sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const {
     QStyleOptionViewItem o = opcje;
     initStyleOption(&o, indeks);
-    QTextDocument dokument;
-    const int szerokosc = szerokoscTekstu(o);
-    ulozDokument(dokument, o, indeks, szerokosc);
-    return {szerokosc + 2 * Margines, static_cast<int>(std::ceil(dokument.size().height())) + 2 * Margines};
+    const auto uklad = uloz(o, indeks);
+    const int wysokosc = uklad ? static_cast<int>(std::ceil(uklad->wysokosc())) : 0;
+    return {szerokoscTekstu(o) + 2 * Margines, wysokosc + 2 * Margines};
 }
 
 void RysowaniePytania::paint(QPainter* malarz, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const {
@@ -93,15 +71,11 @@ void RysowaniePytania::paint(QPainter* malarz, const QStyleOptionViewItem& opcje
     QStyle* styl = o.widget ? o.widget->style() : QApplication::style();
     if (zaznaczony || !bezPunktu) styl->drawControl(QStyle::CE_ItemViewItem, &o, malarz, o.widget);
 
-    QTextDocument dokument;
-    ulozDokument(dokument, o, indeks, szerokoscTekstu(o));
-    QAbstractTextDocumentLayout::PaintContext kontekst;
-    kontekst.palette = o.palette;
-    kontekst.palette.setColor(QPalette::Text, zaznaczony ? o.palette.color(QPalette::HighlightedText)
-                                                         : o.palette.color(QPalette::Text));
-    malarz->translate(o.rect.topLeft() + QPoint(Margines, Margines));
-    malarz->setClipRect(QRect(0, 0, o.rect.width() - Margines, o.rect.height() - Margines));
-    dokument.documentLayout()->draw(malarz, kontekst);
+    if (const auto uklad = uloz(o, indeks)) {
+        malarz->setPen(o.palette.color(zaznaczony ? QPalette::HighlightedText : QPalette::Text));
+        malarz->setClipRect(o.rect.adjusted(0, 0, 0, -1));
+        uklad->rysuj(*malarz, o.rect.topLeft() + QPoint(Margines, Margines));
+    }
     malarz->restore();
 
     // A thin rule between questions.
@@ -116,6 +90,20 @@ void RysowaniePytania::paint(QPainter* malarz, const QStyleOptionViewItem& opcje
         ramka.rect = o.rect.adjusted(1, 1, -1, -1);
         styl->drawPrimitive(QStyle::PE_FrameFocusRect, &ramka, malarz, o.widget);
     }
+}
+
+bool RysowaniePytania::helpEvent(QHelpEvent* zdarzenie, QAbstractItemView* widok, const QStyleOptionViewItem& opcje,
+                                 const QModelIndex& indeks) {
+    // A tooltip of the whole text would cover the screen for a long one.
+    if (zdarzenie && zdarzenie->type() == QEvent::ToolTip && indeks.isValid()) {
+        QStyleOptionViewItem o = opcje;
+        initStyleOption(&o, indeks);
+        if (const auto uklad = uloz(o, indeks); uklad && uklad->przyciety()) {
+            QToolTip::showText(zdarzenie->globalPos(), PodpowiedzPrzycietego(), widok);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(zdarzenie, widok, opcje, indeks);
 }
 
 }  // namespace kwizor

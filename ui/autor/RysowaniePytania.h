@@ -2,15 +2,20 @@
 
 #include <QStyledItemDelegate>
 
-class QTextDocument;
+#include <memory>
 
 namespace kwizor {
 
-// Draws a row of ModelPytan as a learner would read the question: the
-// number and the question in bold, the four answers under it, the right
-// one marked by "✔", in bold and with "(poprawna)", so that colour is never
-// the only sign; a question that gives no point on a tinted ground with its
-// note in bold. Every text wraps at the list's width, so nothing is cut off.
+class UkladPytania;
+
+// Draws a row of ModelPytan as a learner would read the question
+// (UkladPytania: the number and the question in bold, the four answers under
+// it, the right one marked by "✔", in bold and with "(poprawna)", so that
+// colour is never the only sign); a question that gives no point on a tinted
+// ground with its note in bold. Every text wraps at the list's width, so
+// nothing is cut off at the side; a long one takes a few lines and ends in
+// "…", and its tooltip says how to see it whole. Only the rows asked for are
+// laid out, each in time bounded whatever its texts' length.
 class RysowaniePytania : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -19,11 +24,15 @@ public:
 
     void paint(QPainter* malarz, const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
     QSize sizeHint(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const override;
+    bool helpEvent(QHelpEvent* zdarzenie, QAbstractItemView* widok, const QStyleOptionViewItem& opcje,
+                   const QModelIndex& indeks) override;
+
+    // What the tooltip of a row whose texts do not fit says.
+    static QString PodpowiedzPrzycietego();
 
 private:
-    // The row laid out at `szerokosc` pixels, in `opcje`'s font.
-    void ulozDokument(QTextDocument& dokument, const QStyleOptionViewItem& opcje, const QModelIndex& indeks,
-                      int szerokosc) const;
+    // The row laid out as the list shows it, in `opcje`'s font.
+    std::unique_ptr<UkladPytania> uloz(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const;
     int szerokoscTekstu(const QStyleOptionViewItem& opcje) const;
 };
 
