@@ -144,13 +144,13 @@ void ZapisArkuszaWOknie::poZapisie(std::shared_ptr<WynikZapisuArkusza> w) {
     if (w->stan != StanZapisuArkusza::Zapisano) {
         zakoncz();
         PokazOstrzezenie(okno_, "bladZapisu", QStringLiteral("Nie można zapisać zestawu"),
-                         ZUtf8(DlaczegoNieZapisano(*w, QDir::toNativeSeparators(NazwaDoPokazania(cel)).toStdString(),
+                         ZUtf8(DlaczegoNieZapisano(*w, NazwaWOknie(QDir::toNativeSeparators(cel)).toStdString(),
                                                    Odbiorca::Okno)));
         return;
     }
     auto zestaw = std::make_shared<ZapisanyZestaw>();
     zestaw->plik = cel;
-    zestaw->arkusz = NazwaDoPokazania(QFileInfo(arkusz_).fileName());
+    zestaw->arkusz = NazwaWOknie(QFileInfo(arkusz_).fileName());
     GrupyZmian grupy = PogrupujZmiany(w->zamiana, w->pominietoZleWiersze);
     zestaw->zmiany = std::move(grupy.wiersze);
     zestaw->wszystkieWidac = grupy.wszystkie;
