@@ -25,13 +25,14 @@ QColor TloBezPunktu(const QPalette& paleta) {
     return baza.lightness() > 128 ? QColor(255, 240, 190) : QColor(90, 70, 20);
 }
 
-}  // namespace
-
-QString RysowaniePytania::PodpowiedzPrzycietego() {
+// What the tooltip of a row whose texts do not fit says.
+QString PodpowiedzPrzycietego() {
     return QStringLiteral(
         "To pytanie jest za długie, by pokazać je tu całe. Całe pokazuje Enter, dwukrotne "
         "kliknięcie albo „Pokaż całe pytanie” w menu pod prawym przyciskiem myszy.");
 }
+
+}  // namespace
 
 int RysowaniePytania::szerokoscTekstu(const QStyleOptionViewItem& opcje) const {
     // The list's width, not the hint's: a row is as wide as the list.

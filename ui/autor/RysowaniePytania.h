@@ -27,9 +27,6 @@ public:
     bool helpEvent(QHelpEvent* zdarzenie, QAbstractItemView* widok, const QStyleOptionViewItem& opcje,
                    const QModelIndex& indeks) override;
 
-    // What the tooltip of a row whose texts do not fit says.
-    static QString PodpowiedzPrzycietego();
-
 private:
     // The row laid out as the list shows it, in `opcje`'s font.
     std::unique_ptr<UkladPytania> uloz(const QStyleOptionViewItem& opcje, const QModelIndex& indeks) const;
