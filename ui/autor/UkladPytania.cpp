@@ -80,9 +80,12 @@ UkladPytania::Blok UlozBlok(const QString& glowa, QString tresc, bool pogrubiona
         return uklad;
     };
 
+    // One line more than allowed tells that the text is too long; no limit
+    // (INT_MAX) has no line more.
+    const int zZapasem = najwiecej == INT_MAX ? INT_MAX : najwiecej + 1;
     UkladPytania::Blok blok;
     blok.uklad = zbuduj(tresc, true);
-    if (UlozWiersze(*blok.uklad, szerokosc, najwiecej + 1, blok.wysokosc) <= najwiecej && !uciety) return blok;
+    if (UlozWiersze(*blok.uklad, szerokosc, zZapasem, blok.wysokosc) <= najwiecej && !uciety) return blok;
 
     // Where the last line allowed starts, in the text without its ending.
     auto bezOgona = zbuduj(tresc, false);
@@ -97,7 +100,7 @@ UkladPytania::Blok UlozBlok(const QString& glowa, QString tresc, bool pogrubiona
             miara.elidedText(tresc.mid(poczatek) + Wielokropek, Qt::ElideRight, std::max<qreal>(0, miejsce));
         if (!ostatni.endsWith(Wielokropek)) ostatni = Wielokropek;
         blok.uklad = zbuduj(tresc.left(poczatek) + ostatni, true);
-        if (UlozWiersze(*blok.uklad, szerokosc, najwiecej + 1, blok.wysokosc) <= najwiecej) break;
+        if (UlozWiersze(*blok.uklad, szerokosc, zZapasem, blok.wysokosc) <= najwiecej) break;
         // Shaping the line whole can take a little more than the pieces.
         miejsce -= miara.averageCharWidth();
     }
